@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string_view>
+
+#include "TextBox.h"
+
+namespace quorvane {
+
+// The pool has no storage of its own: its whole state is three texts the window holds.
+//   basicCount: N, the size of the number range 1..N;
+//   excluded:   the excluded numbers as a number list text ("07 21 "), ascending;
+//   selected:   the rest of 1..N, likewise.
+struct PoolTexts {
+  TextBox& basicCount;
+  TextBox& excluded;
+  TextBox& selected;
+};
+
+// Every number of 1..N selected, none excluded.
+void ResetPool(const PoolTexts& pool);
+
+// Moves the number written in `numberText` to the excluded side. Both lists are rebuilt from
+// 1..N, so they stay ascending and a number outside 1..N changes nothing visible.
+void ExcludeNumber(const PoolTexts& pool, std::string_view numberText);
+
+}  // namespace quorvane

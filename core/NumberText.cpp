@@ -1,0 +1,79 @@
+#include "NumberText.h"
+
+#include <cstdlib>
+#include <limits>
+#include <optional>
+
+namespace quorvane {
+
+namespace {
+
+std::optional<int> DigitValue(char c, int radix) {
+  int value = 99;
+  if (c >= '0' && c <= '9') {
+    value = c - '0';
+  } else if (c >= 'a' && c <= 'f') {
+    value = c - 'a' + 10;
+  } else if (c >= 'A' && c <= 'F') {
+    value = c - 'A' + 10;
+  }
+  if (value >= radix) return std::nullopt;
+  return value;
+}
+
+// Reads digits to the end of the text into a magnitude, giving up once it passes `limit`.
+std::optional<std::int64_t> ReadMagnitude(std::string_view digits, int radix,
+                                          std::int64_t limit) {
+  if (digits.empty()) return std::nullopt;
+  std::int64_t magnitude = 0;
+  for (char c : digits) {
+    const auto digit = DigitValue(c, radix);
+    if (!digit) return std::nullopt;
+    magnitude = magnitude * radix + *digit;
+    if (magnitude > limit) return std::nullopt;
+  }
+  return magnitude;
+}
+
+bool IsX(char c) { return c == 'x' || c == 'X'; }
+
+}  // namespace
+
+ConversionError::ConversionError(std::string_view text)
+    : std::runtime_error("'" + std::string(text) + "' is not a valid integer value"), text_(text) {}
+
+std::string FormatNumber(std::int32_t value) {
+  const std::int64_t wide = value;
+  std::string digits = std::to_string(std::llabs(wide));
+  if (digits.size() < 2) digits.insert(0, "0");
+  return value < 0 ? "-" + digits : digits;
+}
+
+std::int32_t ParseInteger(std::string_view text) {
+  std::string_view rest = text;
+  while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+
+  bool negative = false;
+  if (!rest.empty() && (rest.front() == '+' || rest.front() == '-')) {
+    negative = rest.front() == '-';
+    rest.remove_prefix(1);
+  }
+
+  int radix = 10;
+  if (!rest.empty() && (rest.front() == '$' || IsX(rest.front()))) {
+    radix = 16;
+    rest.remove_prefix(1);
+  } else if (rest.size() >= 2 && rest[0] == '0' && IsX(rest[1])) {
+    radix = 16;
+    rest.remove_prefix(2);
+  }
+
+  // The negative side reaches one further than the positive one.
+  const std::int64_t limit =
+      std::int64_t{std::numeric_limits<std::int32_t>::max()} + (negative ? 1 : 0);
+  const auto magnitude = ReadMagnitude(rest, radix, limit);
+  if (!magnitude) throw ConversionError(text);
+  return static_cast<std::int32_t>(negative ? -*magnitude : *magnitude);
+}
+
+}  // namespace quorvane

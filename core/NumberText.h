@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace quorvane {
+
+// Raised when a box's text is not a whole number; carries the text exactly as it was given.
+class ConversionError : public std::runtime_error {
+ public:
+  explicit ConversionError(std::string_view text);
+  const std::string& Text() const { return text_; }
+
+ private:
+  std::string text_;
+};
+
+// The number token: decimal, at least two digits, zero-padded ("01", "33", "100", "-01").
+std::string FormatNumber(std::int32_t value);
+
+// Strict conversion: optional leading blanks, an optional sign, then decimal digits to the end,
+// or "$", "x" or "0x" (either case) and hexadecimal digits to the end. Anything else, trailing
+// blanks included, and any value outside the signed 32-bit range raises ConversionError.
+std::int32_t ParseInteger(std::string_view text);
+
+}  // namespace quorvane

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quorvane {
+
+// A piece of text the player can see: an edit box, the output area. The core reads and writes
+// the window only through these, one whole text at a time, so that it never needs a display.
+class TextBox {
+ public:
+  virtual ~TextBox() = default;
+  virtual std::string Text() const = 0;
+  virtual void SetText(std::string_view text) = 0;
+};
+
+// A box with no window behind it, for tests, benchmarks and fuzzers.
+class StringBox final : public TextBox {
+ public:
+  StringBox() = default;
+  explicit StringBox(std::string text) : text_(std::move(text)) {}
+
+  std::string Text() const override { return text_; }
+  void SetText(std::string_view text) override {
+    text_ = text;
+    ++writes_;
+  }
+  int Writes() const { return writes_; }
+
+ private:
+  std::string text_;
+  int writes_ = 0;
+};
+
+}  // namespace quorvane

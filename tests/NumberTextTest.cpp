@@ -1,0 +1,98 @@
+#include "NumberText.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+
+namespace quorvane {
+namespace {
+
+constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+
+TEST(FormatNumber, PadsToTwoDigits) {
+  const struct {
+    std::int32_t value;
+    const char* token;
+  } cases[] = {
+      {0, "00"},     {1, "01"},     {9, "09"},         {10, "10"},
+      {33, "33"},    {100, "100"},  {-1, "-01"},       {-10, "-10"},
+      {-123, "-123"}, {kMax, "2147483647"}, {kMin, "-2147483648"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FormatNumber(c.value), c.token) << c.value;
+}
+
+TEST(ParseInteger, AcceptsDecimalAndHexadecimal) {
+  const struct {
+    const char* text;
+    std::int32_t value;
+  } cases[] = {
+      {"0", 0},
+      {"7", 7},
+      {"07", 7},
+      {"0000000000000033", 33},
+      {"+5", 5},
+      {"-5", -5},
+      {"-0", 0},
+      {"   12", 12},
+      {"  -12", -12},
+      {"2147483647", kMax},
+      {"-2147483648", kMin},
+      {"$1F", 31},
+      {"$ff", 255},
+      {"x10", 16},
+      {"X10", 16},
+      {"0x1a", 26},
+      {"0XA", 10},
+      {"-$10", -16},
+      {"+0x10", 16},
+      {" -x7FFFFFFF", -kMax},
+      {"$7FFFFFFF", kMax},
+      {"-$80000000", kMin},
+      {"-0x80000000", kMin},
+      {"0x0", 0},
+      {"$00000000000000FF", 255},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ParseInteger(c.text), c.value) << '"' << c.text << '"';
+  }
+}
+
+TEST(ParseInteger, RejectsEverythingElse) {
+  const char* cases[] = {
+      "",         " ",           "3 ",          "\t3",        "3\t",       "+",
+      "-",        "--1",         "+-1",         "- 1",        "1 2",       "1e3",
+      "1.0",      "1,000",       "ab",          "0b101",      "$",         "x",
+      "0x",       "-$",          "$-1",         "0x-1",       "$ 1",       "$1G",
+      "0xx1",     "00x1",        "x$1",         "2147483648", "-2147483649",
+      "99999999999999999999",    "$80000000",   "$FFFFFFFF",  "-$80000001", "0x100000000",
+      "\xef\xbc\x91",  // a full-width digit one
+  };
+  for (const char* text : cases) {
+    EXPECT_THROW(ParseInteger(text), ConversionError) << '"' << text << '"';
+  }
+}
+
+TEST(ParseInteger, ErrorCarriesTheTextAsGiven) {
+  for (const std::string text : {"ab", "", "  3 ", "中文"}) {
+    try {
+      ParseInteger(text);
+      ADD_FAILURE() << "no error for \"" << text << '"';
+    } catch (const ConversionError& error) {
+      EXPECT_EQ(error.Text(), text);
+      EXPECT_EQ(std::string(error.what()), "'" + text + "' is not a valid integer value");
+    }
+  }
+}
+
+TEST(ParseInteger, RoundTripsFormattedNumbers) {
+  for (std::int64_t v = kMin; v <= kMax; v += 65521 * 1021) {
+    const auto value = static_cast<std::int32_t>(v);
+    EXPECT_EQ(ParseInteger(FormatNumber(value)), value);
+  }
+}
+
+}  // namespace
+}  // namespace quorvane
