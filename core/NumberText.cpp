@@ -22,8 +22,7 @@ std::optional<int> DigitValue(char c, int radix) {
 }
 
 // Reads digits to the end of the text into a magnitude, giving up once it passes `limit`.
-std::optional<std::int64_t> ReadMagnitude(std::string_view digits, int radix,
-                                          std::int64_t limit) {
+std::optional<std::int64_t> ReadMagnitude(std::string_view digits, int radix, std::int64_t limit) {
   if (digits.empty()) return std::nullopt;
   std::int64_t magnitude = 0;
   for (char c : digits) {
@@ -35,7 +34,9 @@ std::optional<std::int64_t> ReadMagnitude(std::string_view digits, int radix,
   return magnitude;
 }
 
-bool IsX(char c) { return c == 'x' || c == 'X'; }
+bool IsX(char c) {
+  return c == 'x' || c == 'X';
+}
 
 }  // namespace
 
@@ -51,7 +52,8 @@ std::string FormatNumber(std::int32_t value) {
 
 std::int32_t ParseInteger(std::string_view text) {
   std::string_view rest = text;
-  while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+  while (!rest.empty() && rest.front() == ' ')
+    rest.remove_prefix(1);
 
   bool negative = false;
   if (!rest.empty() && (rest.front() == '+' || rest.front() == '-')) {

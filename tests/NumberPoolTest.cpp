@@ -43,8 +43,8 @@ TEST_F(Pool, ResetSelectsOneToN) {
     const char* count;
     std::string selectedText;
   } cases[] = {
-      {"33", ListOf(1, 33)}, {"9", ListOf(1, 9)}, {"1", "01 "},  {"0", ""},
-      {"-5", ""},            {" 7", ListOf(1, 7)}, {"$A", ListOf(1, 10)},
+      {"33", ListOf(1, 33)}, {"9", ListOf(1, 9)},   {"1", "01 "}, {"0", ""}, {"-5", ""},
+      {" 7", ListOf(1, 7)},  {"$A", ListOf(1, 10)},
   };
   for (const auto& c : cases) {
     excluded.SetText("01 ");

@@ -17,11 +17,20 @@ TEST(FormatNumber, PadsToTwoDigits) {
     std::int32_t value;
     const char* token;
   } cases[] = {
-      {0, "00"},     {1, "01"},     {9, "09"},         {10, "10"},
-      {33, "33"},    {100, "100"},  {-1, "-01"},       {-10, "-10"},
-      {-123, "-123"}, {kMax, "2147483647"}, {kMin, "-2147483648"},
+      {0, "00"},
+      {1, "01"},
+      {9, "09"},
+      {10, "10"},
+      {33, "33"},
+      {100, "100"},
+      {-1, "-01"},
+      {-10, "-10"},
+      {-123, "-123"},
+      {kMax, "2147483647"},
+      {kMin, "-2147483648"},
   };
-  for (const auto& c : cases) EXPECT_EQ(FormatNumber(c.value), c.token) << c.value;
+  for (const auto& c : cases)
+    EXPECT_EQ(FormatNumber(c.value), c.token) << c.value;
 }
 
 TEST(ParseInteger, AcceptsDecimalAndHexadecimal) {
@@ -62,12 +71,40 @@ TEST(ParseInteger, AcceptsDecimalAndHexadecimal) {
 
 TEST(ParseInteger, RejectsEverythingElse) {
   const char* cases[] = {
-      "",         " ",           "3 ",          "\t3",        "3\t",       "+",
-      "-",        "--1",         "+-1",         "- 1",        "1 2",       "1e3",
-      "1.0",      "1,000",       "ab",          "0b101",      "$",         "x",
-      "0x",       "-$",          "$-1",         "0x-1",       "$ 1",       "$1G",
-      "0xx1",     "00x1",        "x$1",         "2147483648", "-2147483649",
-      "99999999999999999999",    "$80000000",   "$FFFFFFFF",  "-$80000001", "0x100000000",
+      "",
+      " ",
+      "3 ",
+      "\t3",
+      "3\t",
+      "+",
+      "-",
+      "--1",
+      "+-1",
+      "- 1",
+      "1 2",
+      "1e3",
+      "1.0",
+      "1,000",
+      "ab",
+      "0b101",
+      "$",
+      "x",
+      "0x",
+      "-$",
+      "$-1",
+      "0x-1",
+      "$ 1",
+      "$1G",
+      "0xx1",
+      "00x1",
+      "x$1",
+      "2147483648",
+      "-2147483649",
+      "99999999999999999999",
+      "$80000000",
+      "$FFFFFFFF",
+      "-$80000001",
+      "0x100000000",
       "\xef\xbc\x91",  // a full-width digit one
   };
   for (const char* text : cases) {

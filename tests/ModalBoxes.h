@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include <vector>
+
+namespace quorvane::testing {
+
+// What a message box showed before the watcher answered it.
+struct SeenBox {
+  QString title;
+  QString text;
+  QMessageBox::Icon icon;
+  int buttons;
+};
+
+// Answers every modal message box with OK as soon as it opens, and remembers what it showed.
+class ModalBoxes {
+ public:
+  ModalBoxes() {
+    timer_.setInterval(5);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Answer(); });
+    timer_.start();
+  }
+
+  const std::vector<SeenBox>& Seen() const { return seen_; }
+
+  // Lets the event loop run until `count` boxes have been seen, then a little longer, so that a
+  // box too many has its chance to show up.
+  void Settle(std::size_t count) {
+    (void)QTest::qWaitFor([&] { return seen_.size() >= count; }, 3000);
+    QTest::qWait(50);
+  }
+
+ private:
+  void Answer() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) return;
+    int buttons = 0;
+    for (QAbstractButton* button : box->buttons())
+      buttons |= box->standardButton(button);
+    seen_.push_back({box->windowTitle(), box->text(), box->icon(), buttons});
+    box->button(QMessageBox::Ok)->click();
+  }
+
+  QTimer timer_;
+  std::vector<SeenBox> seen_;
+};
+
+}  // namespace quorvane::testing

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include <memory>
+
+#include "Edit.h"
+#include "ModalBoxes.h"
+#include "NumberPool.h"
+#include "TForm1.h"
+
+namespace quorvane::ui {
+namespace testing = quorvane::testing;
+namespace {
+
+const QString kAllOfThirtyThree =
+    "01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 28 29 30 "
+    "31 32 33 ";
+
+// The window shown and active, as the player meets it.
+class Window : public ::testing::Test {
+ public:
+  void SetUp() override {
+    form = std::make_unique<TForm1>();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  }
+
+  Edit* Box(const char* name) const { return form->findChild<Edit*>(QString::fromLatin1(name)); }
+  QPushButton* Button(const char* name) const {
+    return form->findChild<QPushButton*>(QString::fromLatin1(name));
+  }
+  QString Excluded() const { return Box("Edit18")->text(); }
+  QString Selected() const { return Box("Edit28")->text(); }
+
+  void Exclude(const char* number) {
+    ExcludeNumber({*Box("Edit26"), *Box("Edit18"), *Box("Edit28")}, number);
+  }
+  void Type(const char* name, const QString& text) {
+    Box(name)->selectAll();
+    QTest::keyClicks(Box(name), text);
+  }
+
+  std::unique_ptr<TForm1> form;
+};
+
+using testing::ModalBoxes;
+
+TEST_F(Window, OpensWithAFullPoolAndTheFocusInTheBasicCount) {
+  EXPECT_EQ(Selected(), kAllOfThirtyThree);
+  EXPECT_EQ(Excluded(), "");
+  EXPECT_EQ(form->findChild<QWidget*>("Memo1")->property("plainText").toString(), "");
+  EXPECT_EQ(QApplication::focusWidget(), Box("Edit26"));
+  EXPECT_EQ(form->windowTitle(), "QuorvaneV5.88");
+}
+
+TEST_F(Window, LeavingTheBasicCountRestoresThePool) {
+  const struct {
+    const char* how;
+    std::function<void(Window&)> leave;
+  } ways[] = {
+      {"Tab", [](Window& w) { QTest::keyClick(w.Box("Edit26"), Qt::Key_Tab); }},
+      {"Shift+Tab", [](Window& w) { QTest::keyClick(w.Box("Edit26"), Qt::Key_Backtab); }},
+      {"click on a box", [](Window& w) { QTest::mouseClick(w.Box("Edit1"), Qt::LeftButton); }},
+      {"click on the clear button",
+       [](Window& w) { QTest::mouseClick(w.Button("Button4"), Qt::LeftButton); }},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.how);
+    Box("Edit26")->setFocus(Qt::MouseFocusReason);
+    Exclude("7");
+    Exclude("21");
+    ASSERT_EQ(Excluded(), "07 21 ");
+    way.leave(*this);
+    EXPECT_NE(QApplication::focusWidget(), Box("Edit26"));
+    EXPECT_EQ(Excluded(), "");
+    EXPECT_EQ(Selected(), kAllOfThirtyThree);
+  }
+}
+
+TEST_F(Window, ANewBasicCountTakesEffectOnLeaving) {
+  Type("Edit26", "9");
+  EXPECT_EQ(Selected(), kAllOfThirtyThree);  // nothing happens while typing
+  QTest::keyClick(Box("Edit26"), Qt::Key_Tab);
+  EXPECT_EQ(Selected(), "01 02 03 04 05 06 07 08 09 ");
+}
+
+TEST_F(Window, BlankBasicCountBecomesThirtyThree) {
+  Type("Edit26", "9");
+  QTest::keyClick(Box("Edit26"), Qt::Key_Tab);
+  Box("Edit26")->setFocus(Qt::TabFocusReason);
+  Box("Edit26")->clear();
+  QTest::keyClick(Box("Edit26"), Qt::Key_Tab);
+  EXPECT_EQ(Box("Edit26")->text(), "33");
+  EXPECT_EQ(Selected(), kAllOfThirtyThree);
+}
+
+TEST_F(Window, LosingOnlyTheWindowDoesNotReset) {
+  Exclude("7");
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  EXPECT_EQ(QApplication::focusWidget(), Box("Edit26"));
+  EXPECT_EQ(Excluded(), "07 ");
+}
+
+TEST_F(Window, BadBasicCountShowsOneErrorBoxAndKeepsTheLists) {
+  Exclude("7");
+  ModalBoxes boxes;
+  Type("Edit26", "ab");
+  QTest::keyClick(Box("Edit26"), Qt::Key_Tab);
+  boxes.Settle(1);
+  ASSERT_EQ(boxes.Seen().size(), 1u);
+  EXPECT_EQ(boxes.Seen()[0].title, "Quorvane");
+  EXPECT_EQ(boxes.Seen()[0].text, "'ab' is not a valid integer value.");
+  EXPECT_EQ(boxes.Seen()[0].icon, QMessageBox::Critical);
+  EXPECT_EQ(boxes.Seen()[0].buttons, QMessageBox::Ok);
+  EXPECT_EQ(Excluded(), "07 ");
+  EXPECT_EQ(Selected(), QString(kAllOfThirtyThree).remove("07 "));
+}
+
+TEST_F(Window, FailedLeavingStopsTheButtonThatTookTheFocus) {
+  ModalBoxes boxes;
+  Type("Edit26", "ab");
+  QTest::mouseClick(Button("Button3"), Qt::LeftButton);
+  boxes.Settle(1);
+  EXPECT_EQ(boxes.Seen().size(), 1u);
+  EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(Window, ClearButtonResetsThePoolOnly) {
+  Box("Edit1")->setFocus(Qt::TabFocusReason);
+  Box("Edit1")->setText("05");
+  Box("Edit16")->setText("1520");
+  Exclude("5");
+  QTest::mouseClick(Button("Button4"), Qt::LeftButton);
+  EXPECT_EQ(Excluded(), "");
+  EXPECT_EQ(Selected(), kAllOfThirtyThree);
+  EXPECT_EQ(Box("Edit1")->text(), "05");
+  EXPECT_EQ(Box("Edit16")->text(), "1520");
+}
+
+TEST_F(Window, ExitButtonEndsTheProgram) {
+  // The event loop must end by itself once the exit button is pressed: no question asked.
+  QTimer::singleShot(0, form.get(),
+                     [this] { QTest::mouseClick(Button("Button3"), Qt::LeftButton); });
+  QTimer watchdog;
+  watchdog.setSingleShot(true);
+  QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+  watchdog.start(5000);
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(Window, TypingIsLimitedWhereTheBoxesSaySo) {
+  const struct {
+    const char* box;
+    const char* typed;
+    const char* kept;
+  } cases[] = {{"Edit26", "123", "12"},
+               {"Edit27", "456", "45"},
+               {"Edit1", "789", "78"},
+               {"Edit19", "123456", "123456"},
+               {"Edit16", "2147483647", "2147483647"}};
+  for (const auto& c : cases) {
+    Box(c.box)->setFocus(Qt::TabFocusReason);
+    Type(c.box, c.typed);
+    EXPECT_EQ(Box(c.box)->text(), c.kept) << c.box;
+  }
+  Box("Edit18")->setFocus(Qt::TabFocusReason);
+  QTest::keyClicks(Box("Edit18"), "99");
+  EXPECT_EQ(Excluded(), "");
+}
+
+}  // namespace
+}  // namespace quorvane::ui

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QLineEdit>
+
+#include "TextBox.h"
+
+namespace quorvane::ui {
+
+// A single-line edit box that the core reads and writes, and that tells when the player leaves it.
+class Edit : public QLineEdit, public TextBox {
+  Q_OBJECT
+
+ public:
+  using QLineEdit::QLineEdit;
+
+  std::string Text() const override;
+  void SetText(std::string_view text) override;
+
+ signals:
+  // The keyboard focus moved from this box to another control of its window: by Tab, Shift+Tab,
+  // a click or the program. Not when the window merely loses activation or a popup opens.
+  void exited();
+
+ protected:
+  void focusOutEvent(QFocusEvent* event) override;
+};
+
+}  // namespace quorvane::ui

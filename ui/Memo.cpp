@@ -1,0 +1,20 @@
+#include "Memo.h"
+
+namespace quorvane::ui {
+
+Memo::Memo(QWidget* parent) : QPlainTextEdit(parent) {
+  setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setTabChangesFocus(true);  // Tab walks the window's controls, as in every other box
+}
+
+std::string Memo::Text() const {
+  return toPlainText().toStdString();
+}
+
+void Memo::SetText(std::string_view text) {
+  setPlainText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+}  // namespace quorvane::ui

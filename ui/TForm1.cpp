@@ -1,0 +1,90 @@
+#include "TForm1.h"
+
+#include <QPushButton>
+
+#include "Application.h"
+#include "Edit.h"
+#include "FormLayout.h"
+#include "Memo.h"
+
+namespace quorvane::ui {
+
+namespace {
+
+template <typename Control>
+Control* Find(const QWidget& form, const std::string& name) {
+  auto* control = form.findChild<Control*>(QString::fromStdString(name));
+  Q_ASSERT(control != nullptr);
+  return control;
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(kFormCaption);
+  // A fixed single border: system menu, minimise and close, nothing to maximise or resize.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setFixedSize(kClientWidth, kClientHeight);
+
+  BuildControls(*this);
+  const std::vector<std::string>& filterNames = FilterBoxNames();
+  for (std::size_t i = 0; i < filterBoxes_.size(); ++i) {
+    filterBoxes_[i] = Find<Edit>(*this, filterNames[i]);
+  }
+  Edit16 = Find<Edit>(*this, "Edit16");
+  Edit17 = Find<Edit>(*this, "Edit17");
+  Edit18 = Find<Edit>(*this, "Edit18");
+  Edit19 = Find<Edit>(*this, "Edit19");
+  Edit26 = Find<Edit>(*this, "Edit26");
+  Edit27 = Find<Edit>(*this, "Edit27");
+  Edit28 = Find<Edit>(*this, "Edit28");
+  Memo1 = Find<Memo>(*this, "Memo1");
+  Button1 = Find<QPushButton>(*this, "Button1");
+  Button2 = Find<QPushButton>(*this, "Button2");
+  Button3 = Find<QPushButton>(*this, "Button3");
+  Button4 = Find<QPushButton>(*this, "Button4");
+
+  Bind(Button1, &QPushButton::clicked, &TForm1::Button1Click);
+  Bind(Button2, &QPushButton::clicked, &TForm1::Button2Click);
+  Bind(Button3, &QPushButton::clicked, &TForm1::Button3Click);
+  Bind(Button4, &QPushButton::clicked, &TForm1::Button4Click);
+  Bind(Edit26, &Edit::exited, &TForm1::Edit26Exit);
+
+  Edit26->setFocus(Qt::OtherFocusReason);
+  RunHandler([this] { FormCreate(); });
+}
+
+template <typename Sender, typename Signal>
+void TForm1::Bind(Sender* sender, Signal signal, void (TForm1::*handler)()) {
+  connect(sender, signal, this,
+          [this, handler] { RunHandler([this, handler] { (this->*handler)(); }); });
+}
+
+PoolTexts TForm1::Pool() {
+  return {*Edit26, *Edit18, *Edit28};
+}
+
+void TForm1::FormCreate() {
+  ResetPool(Pool());
+}
+
+void TForm1::Button1Click() {}
+
+void TForm1::Button2Click() {}
+
+void TForm1::Button3Click() {
+  close();
+}
+
+void TForm1::Button4Click() {
+  ResetPool(Pool());
+}
+
+void TForm1::Edit26Exit() {
+  ResetPool(Pool());
+}
+
+}  // namespace quorvane::ui
