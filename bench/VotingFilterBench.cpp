@@ -89,6 +89,9 @@ BENCHMARK(BM_ReferencePasses)->Arg(kReferencePasses)->Unit(benchmark::kMilliseco
 // Keeps each benchmark's real time per iteration for the comparison at the end.
 class RecordingReporter : public benchmark::ConsoleReporter {
  public:
+  // Without colour codes, so that the figures read cleanly from a log.
+  RecordingReporter() : ConsoleReporter(OO_Tabular) {}
+
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0) {
