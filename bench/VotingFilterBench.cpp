@@ -1,0 +1,139 @@
+// The filter's cost at the largest base and count, against votes and passes done one at a time
+// (the reference, whose cost grows with the base and the count) measured in the same run. After
+// the table it prints how much longer the reference would take at 2147483647.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "NumberPool.h"
+#include "RandomSource.h"
+#include "StringFilterForm.h"
+#include "VotingFilter.h"
+
+namespace quorvane {
+namespace {
+
+constexpr std::int64_t kLargest = 2147483647;
+constexpr std::int64_t kReferenceVotes = 1000000;
+constexpr std::int64_t kReferencePasses = 10000;
+const std::vector<std::string> kTicket = {"03", "07", "12", "19", "25", "31"};
+
+void RunFilterAt(benchmark::State& state, std::int64_t base, std::int64_t count) {
+  StringFilterForm form;
+  form.SetTicket(kTicket);
+  form.base.SetText(std::to_string(base));
+  form.count.SetText(std::to_string(count));
+  std::uint64_t seed = 1;
+  RandomSource random([&seed] { return seed++; });
+  for (auto _ : state)
+    RunFilter(form, random);
+  benchmark::DoNotOptimize(form.excluded.Text());
+}
+
+void BM_RunFilterBase(benchmark::State& state) {
+  RunFilterAt(state, state.range(0), 2);
+}
+BENCHMARK(BM_RunFilterBase)->Arg(1000)->Arg(1000000)->Arg(kLargest);
+
+void BM_RunFilterCount(benchmark::State& state) {
+  RunFilterAt(state, 1000, state.range(0));
+}
+BENCHMARK(BM_RunFilterCount)->Arg(2)->Arg(30)->Arg(kLargest);
+
+// One vote at a time: draw r in 0..n, draw again on 0, else one vote for entry r - 1.
+void BM_ReferenceVotes(benchmark::State& state) {
+  const int n = static_cast<int>(kTicket.size());
+  RandomSource random([] { return 42u; });
+  for (auto _ : state) {
+    std::vector<std::int32_t> votes(n, 0);
+    for (std::int64_t vote = 0; vote < state.range(0); ++vote) {
+      std::int64_t r;
+      do {
+        r = random.Below(n + 1);
+      } while (r == 0);
+      ++votes[r - 1];
+    }
+    benchmark::DoNotOptimize(votes.data());
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ReferenceVotes)->Arg(kReferenceVotes)->Unit(benchmark::kMillisecond);
+
+// Every pass in full: scan for the highest tally, exclude the first entry holding it.
+void BM_ReferencePasses(benchmark::State& state) {
+  StringFilterForm form;
+  RandomSource random([] { return 42u; });
+  const std::vector<std::int64_t> cast = CastVotes(random, static_cast<int>(kTicket.size()), 1000);
+  for (auto _ : state) {
+    std::vector<std::int64_t> votes = cast;
+    for (std::int64_t pass = 0; pass < state.range(0); ++pass) {
+      std::int64_t m = votes[0];
+      for (std::int64_t v : votes)
+        m = v > m ? v : m;
+      std::size_t i = 0;
+      while (votes[i] != m)
+        ++i;
+      ExcludeNumber(form.Pool(), kTicket[i]);
+      votes[i] = 0;
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ReferencePasses)->Arg(kReferencePasses)->Unit(benchmark::kMillisecond);
+
+// Keeps each benchmark's real time per iteration for the comparison at the end.
+class RecordingReporter : public benchmark::ConsoleReporter {
+ public:
+  // Without colour codes, so that the figures read cleanly from a log.
+  RecordingReporter() : ConsoleReporter(OO_Tabular) {}
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0) {
+        seconds_[run.benchmark_name()] =
+            run.real_accumulated_time / static_cast<double>(run.iterations);
+      }
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+
+  // The reference's cost at the largest setting, from its cost per item, over the filter's.
+  void PrintComparison(const char* what, const std::string& reference, std::int64_t referenceItems,
+                       const std::string& fast) const {
+    const auto p = seconds_.find(reference), f = seconds_.find(fast);
+    if (p == seconds_.end() || f == seconds_.end()) return;
+    const double perItem = p->second / static_cast<double>(referenceItems);
+    const double referenceAtLargest = perItem * static_cast<double>(kLargest);
+    std::printf(
+        "%s: one at a time %.2f ns each, so %.1f s at 2147483647; the filter %.2f us;"
+        " %.0f times faster\n",
+        what, perItem * 1e9, referenceAtLargest, f->second * 1e6, referenceAtLargest / f->second);
+  }
+
+ private:
+  std::map<std::string, double> seconds_;
+};
+
+}  // namespace
+}  // namespace quorvane
+
+int main(int argc, char** argv) {
+  using quorvane::kLargest;
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  quorvane::RecordingReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  const std::string largest = std::to_string(kLargest);
+  reporter.PrintComparison("base", "BM_ReferenceVotes/" + std::to_string(quorvane::kReferenceVotes),
+                           quorvane::kReferenceVotes, "BM_RunFilterBase/" + largest);
+  reporter.PrintComparison("count",
+                           "BM_ReferencePasses/" + std::to_string(quorvane::kReferencePasses),
+                           quorvane::kReferencePasses, "BM_RunFilterCount/" + largest);
+  benchmark::Shutdown();
+  return 0;
+}
