@@ -1,5 +1,6 @@
-// The random pick's core: 100000 tickets of 6 of 33, against a plain line-by-line version of the
-// same procedure measured in the same run, so that the figure can be quoted as a ratio.
+// The random pick's core: 100000 tickets of 6 of 33, and of 6 of 2147483647 for the hash-set
+// path, each against a plain line-by-line version of the same pick measured in the same run, so
+// that the figures can be quoted as ratios.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <iostream>
 #include <map>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -68,36 +70,43 @@ std::string NaiveTicketText(std::int32_t tickets, std::int32_t basicCount, std::
   return text;
 }
 
-void BM_NaiveReference(benchmark::State& state) {
+void BM_NaiveReference(benchmark::State& state, std::int32_t basicCount) {
   RandomSource random([] { return 42u; });
   StringBox output;
   for (auto _ : state) {
     random.Reseed();
-    output.SetText(NaiveTicketText(100000, 33, 6, random));
+    output.SetText(NaiveTicketText(100000, basicCount, 6, random));
   }
   state.SetItemsProcessed(state.iterations() * 100000);
 }
 
 BENCHMARK_CAPTURE(BM_GenerateTickets, 6_of_33, "33")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_GenerateTickets, 6_of_2147483647, "2147483647")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_NaiveReference)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_NaiveReference, 6_of_33, 33)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_NaiveReference, 6_of_2147483647, 2147483647)->Unit(benchmark::kMillisecond);
 
 // Prints as usual and remembers each benchmark's CPU time per iteration for the ratios: the CPU
-// time, not the wall time, since other processes may share the machine.
+// time, not the wall time, since other processes may share the machine. With repetitions the
+// median stands for the benchmark.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& reports) override {
     ConsoleReporter::ReportRuns(reports);
     for (const Run& run : reports) {
-      if (run.run_type == Run::RT_Iteration) {
-        times_[run.benchmark_name()] = run.GetAdjustedCPUTime();
+      const std::string name = run.run_name.str();
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+        medians_.insert(name);
+      } else if (run.run_type != Run::RT_Iteration || medians_.count(name) > 0) {
+        continue;
       }
+      times_[name] = run.GetAdjustedCPUTime();
     }
   }
   const std::map<std::string, double>& Times() const { return times_; }
 
  private:
   std::map<std::string, double> times_;
+  std::set<std::string> medians_;
 };
 
 }  // namespace
@@ -108,11 +117,15 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   quorvane::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
+  // Each case against the naive version of the same case.
+  const std::string ours = "BM_GenerateTickets/";
   const auto& times = reporter.Times();
-  const auto reference = times.find("BM_NaiveReference");
   for (const auto& [name, time] : times) {
-    if (reference == times.end() || name == reference->first) continue;
-    std::cout << name << ": " << reference->second / time
+    if (name.rfind(ours, 0) != 0) continue;
+    const std::string caseName = name.substr(ours.size());
+    const auto reference = times.find("BM_NaiveReference/" + caseName);
+    if (reference == times.end()) continue;
+    std::cout << caseName << ": " << reference->second / time
               << " times as fast as the naive version (CPU time)\n";
   }
   benchmark::Shutdown();
