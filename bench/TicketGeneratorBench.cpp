@@ -1,0 +1,133 @@
+// The random pick's core: 100000 tickets of 6 of 33, and of 6 of 2147483647 for the hash-set
+// path, each against a plain line-by-line version of the same pick measured in the same run, so
+// that the figures can be quoted as ratios.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <iostream>
+#include <map>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "NumberText.h"
+#include "RandomSource.h"
+#include "TextBox.h"
+#include "TicketGenerator.h"
+
+namespace quorvane {
+namespace {
+
+class BenchPickForm final : public PickForm {
+ public:
+  BenchPickForm(const char* tickets, const char* basicCount, const char* perTicket)
+      : tickets_(tickets), basicCount_(basicCount), perTicket_(perTicket) {}
+
+  TextBox& TicketCount() override { return tickets_; }
+  TextBox& BasicCount() override { return basicCount_; }
+  TextBox& PerTicket() override { return perTicket_; }
+  TextBox& Output() override { return output_; }
+  void ShowInformation(std::string_view) override {}
+
+ private:
+  StringBox tickets_;
+  StringBox basicCount_;
+  StringBox perTicket_;
+  StringBox output_;
+};
+
+void BM_GenerateTickets(benchmark::State& state, const char* basicCount) {
+  BenchPickForm form("100000", basicCount, "6");
+  RandomSource random([] { return 42u; });
+  for (auto _ : state) {
+    GenerateTickets(form, random);
+  }
+  state.SetItemsProcessed(state.iterations() * 100000);
+}
+
+// The procedure written the obvious way: a stream per line, numbers formatted one by one, a
+// linear search for repeats, r drawn from 0..N and drawn again below 1, the text grown line by
+// line.
+std::string NaiveTicketText(std::int32_t tickets, std::int32_t basicCount, std::int32_t perTicket,
+                            RandomSource& random) {
+  std::string text = std::to_string(basicCount) + "选" + std::to_string(perTicket) + "随机选号结果";
+  std::uniform_int_distribution<std::int32_t> draw(0, basicCount);
+  for (std::int32_t i = 1; i <= tickets; ++i) {
+    std::ostringstream line;
+    line << FormatNumber(i) << ">";
+    std::vector<std::int32_t> drawn;
+    while (static_cast<std::int32_t>(drawn.size()) < perTicket) {
+      const std::int32_t r = draw(random.engine());
+      if (r < 1 || std::find(drawn.begin(), drawn.end(), r) != drawn.end()) continue;
+      drawn.push_back(r);
+      line << " " << FormatNumber(r);
+    }
+    text += "\n" + line.str();
+  }
+  return text;
+}
+
+void BM_NaiveReference(benchmark::State& state, std::int32_t basicCount) {
+  RandomSource random([] { return 42u; });
+  StringBox output;
+  for (auto _ : state) {
+    random.Reseed();
+    output.SetText(NaiveTicketText(100000, basicCount, 6, random));
+  }
+  state.SetItemsProcessed(state.iterations() * 100000);
+}
+
+BENCHMARK_CAPTURE(BM_GenerateTickets, 6_of_33, "33")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GenerateTickets, 6_of_2147483647, "2147483647")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_NaiveReference, 6_of_33, 33)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_NaiveReference, 6_of_2147483647, 2147483647)->Unit(benchmark::kMillisecond);
+
+// Prints as usual and remembers each benchmark's CPU time per iteration for the ratios: the CPU
+// time, not the wall time, since other processes may share the machine. With repetitions the
+// median stands for the benchmark.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& reports) override {
+    ConsoleReporter::ReportRuns(reports);
+    for (const Run& run : reports) {
+      const std::string name = run.run_name.str();
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+        medians_.insert(name);
+      } else if (run.run_type != Run::RT_Iteration || medians_.count(name) > 0) {
+        continue;
+      }
+      times_[name] = run.GetAdjustedCPUTime();
+    }
+  }
+  const std::map<std::string, double>& Times() const { return times_; }
+
+ private:
+  std::map<std::string, double> times_;
+  std::set<std::string> medians_;
+};
+
+}  // namespace
+}  // namespace quorvane
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  quorvane::RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  // Each case against the naive version of the same case.
+  const std::string ours = "BM_GenerateTickets/";
+  const auto& times = reporter.Times();
+  for (const auto& [name, time] : times) {
+    if (name.rfind(ours, 0) != 0) continue;
+    const std::string caseName = name.substr(ours.size());
+    const auto reference = times.find("BM_NaiveReference/" + caseName);
+    if (reference == times.end()) continue;
+    std::cout << caseName << ": " << reference->second / time
+              << " times as fast as the naive version (CPU time)\n";
+  }
+  benchmark::Shutdown();
+  return 0;
+}

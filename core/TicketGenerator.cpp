@@ -1,0 +1,162 @@
+#include "TicketGenerator.h"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+#include <stdexcept>
+
+#include "NumberText.h"
+
+namespace quorvane {
+
+namespace {
+
+constexpr std::string_view kTooManyTickets = "机选注数不能超过100000注!";
+constexpr std::string_view kTicketTooLong = "每注选号个数不能大于基本号码个数!";
+
+// The length of the number token of `value`: its decimal digits, at least two.
+std::size_t TokenLength(std::uint32_t value) {
+  std::size_t length = 2;
+  for (value /= 100; value > 0; value /= 10)
+    ++length;
+  return length;
+}
+
+}  // namespace
+
+void GenerateTickets(PickForm& form, RandomSource& random) {
+  random.Reseed();
+  // The texts are kept: the header repeats two of them exactly as typed.
+  const std::string ticketsText = form.TicketCount().Text();
+  const std::int32_t tickets = ParseInteger(ticketsText);
+  const std::string basicCountText = form.BasicCount().Text();
+  const std::int32_t basicCount = ParseInteger(basicCountText);
+  const std::string perTicketText = form.PerTicket().Text();
+  const std::int32_t perTicket = ParseInteger(perTicketText);
+
+  if (const auto refusal = PickRefusal(tickets, basicCount, perTicket)) {
+    form.ShowInformation(*refusal);
+    return;
+  }
+  form.Output().SetText(
+      BuildTicketText(basicCountText, perTicketText, tickets, basicCount, perTicket, random));
+}
+
+std::optional<std::string_view> PickRefusal(std::int32_t tickets, std::int32_t basicCount,
+                                            std::int32_t perTicket) {
+  if (tickets > kMaxTickets) return kTooManyTickets;
+  if (perTicket >= 1 && perTicket > basicCount) return kTicketTooLong;
+  return std::nullopt;
+}
+
+char* WriteNumberToken(char* out, std::uint32_t value) {
+  if (value < 100) {
+    *out++ = static_cast<char>('0' + value / 10);
+    *out++ = static_cast<char>('0' + value % 10);
+    return out;
+  }
+  return std::to_chars(out, out + 10, value).ptr;
+}
+
+TicketDraw::TicketDraw(std::int32_t basicCount, std::int32_t perTicket)
+    : basicCount_(static_cast<std::uint32_t>(std::max(basicCount, 0))), perTicket_(perTicket) {
+  if (perTicket_ <= 0) return;
+  if (perTicket_ > basicCount) {
+    throw std::invalid_argument("a ticket of " + std::to_string(perTicket) +
+                                " distinct numbers cannot be drawn from 1.." +
+                                std::to_string(basicCount));
+  }
+  maxTicketLength_ = static_cast<std::size_t>(perTicket_) * (1 + TokenLength(basicCount_));
+  if (basicCount <= kDenseRangeLimit) {
+    stamps_.assign(basicCount_ + 1, 0);
+  } else {
+    drawn_.reserve(static_cast<std::size_t>(perTicket_));
+  }
+}
+
+std::uint32_t TicketDraw::Next32Bits(RandomSource& random) {
+  static_assert(RandomSource::Engine::min() == 0 &&
+                RandomSource::Engine::max() == std::numeric_limits<std::uint64_t>::max());
+  if (hasSpareBits_) {
+    hasSpareBits_ = false;
+    return static_cast<std::uint32_t>(spareBits_ >> 32);
+  }
+  spareBits_ = random.engine()();
+  hasSpareBits_ = true;
+  return static_cast<std::uint32_t>(spareBits_);
+}
+
+// Lemire's multiply-and-reject: the high half of bits * N is uniform over 0..N-1 once the
+// few low halves that would favour some results are rejected.
+std::uint32_t TicketDraw::DrawNumber(RandomSource& random) {
+  std::uint64_t product = std::uint64_t{Next32Bits(random)} * basicCount_;
+  if (static_cast<std::uint32_t>(product) < basicCount_) {
+    const std::uint32_t threshold = (0u - basicCount_) % basicCount_;
+    while (static_cast<std::uint32_t>(product) < threshold) {
+      product = std::uint64_t{Next32Bits(random)} * basicCount_;
+    }
+  }
+  return static_cast<std::uint32_t>(product >> 32) + 1;
+}
+
+char* TicketDraw::WriteTicket(char* out, RandomSource& random) {
+  if (perTicket_ <= 0) return out;
+  // Drawing again on a repeat keeps every ordered tuple of distinct numbers equally likely.
+  std::int32_t taken = 0;
+  if (!stamps_.empty()) {
+    // After 2^32 tickets the stamps would repeat; start them afresh instead.
+    if (++ticket_ == 0) {
+      std::fill(stamps_.begin(), stamps_.end(), 0);
+      ticket_ = 1;
+    }
+    while (taken < perTicket_) {
+      const std::uint32_t number = DrawNumber(random);
+      if (stamps_[number] == ticket_) continue;
+      stamps_[number] = ticket_;
+      *out++ = ' ';
+      out = WriteNumberToken(out, number);
+      ++taken;
+    }
+  } else {
+    drawn_.clear();
+    while (taken < perTicket_) {
+      const std::uint32_t number = DrawNumber(random);
+      if (!drawn_.insert(number).second) continue;
+      *out++ = ' ';
+      out = WriteNumberToken(out, number);
+      ++taken;
+    }
+  }
+  return out;
+}
+
+void TicketDraw::AppendTicket(std::string& out, RandomSource& random) {
+  const std::size_t start = out.size();
+  out.resize(start + maxTicketLength_);
+  out.resize(static_cast<std::size_t>(WriteTicket(out.data() + start, random) - out.data()));
+}
+
+std::string BuildTicketText(std::string_view basicCountText, std::string_view perTicketText,
+                            std::int32_t tickets, std::int32_t basicCount, std::int32_t perTicket,
+                            RandomSource& random) {
+  TicketDraw draw(basicCount, perTicket);
+  std::string text;
+  text.append(basicCountText).append("选").append(perTicketText).append("随机选号结果");
+  const auto lines = static_cast<std::uint32_t>(std::max(tickets, 0));
+  // Room for the longest lines: '\n', the label, '>' and the ticket. The text is written in
+  // place and cut to its length at the end.
+  const std::uint64_t lineBound = 2 + TokenLength(lines) + draw.MaxTicketLength();
+  const std::size_t headerLength = text.size();
+  text.resize(headerLength + lines * lineBound);
+  char* out = text.data() + headerLength;
+  for (std::uint32_t label = 1; label <= lines; ++label) {
+    *out++ = '\n';
+    out = WriteNumberToken(out, label);
+    *out++ = '>';
+    out = draw.WriteTicket(out, random);
+  }
+  text.resize(static_cast<std::size_t>(out - text.data()));
+  return text;
+}
+
+}  // namespace quorvane

@@ -1,0 +1,449 @@
+#include "TicketGenerator.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <ostream>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "NumberText.h"
+#include "RandomSource.h"
+#include "TextBox.h"
+
+namespace quorvane {
+namespace {
+
+using Ticket = std::vector<std::int64_t>;
+
+constexpr std::string_view kTooManyTickets = "机选注数不能超过100000注!";
+constexpr std::string_view kTicketTooLong = "每注选号个数不能大于基本号码个数!";
+constexpr std::int32_t kLargestNumber = 2147483647;
+
+// What the player has typed into the ticket count, the basic count and the numbers per ticket.
+struct Typed {
+  std::string tickets;
+  std::string basicCount;
+  std::string perTicket;
+};
+
+std::ostream& operator<<(std::ostream& out, const Typed& typed) {
+  return out << '"' << typed.tickets << "\" \"" << typed.basicCount << "\" \"" << typed.perTicket
+             << '"';
+}
+
+class FakePickForm final : public PickForm {
+ public:
+  void Type(const Typed& typed) {
+    tickets.SetText(typed.tickets);
+    basicCount.SetText(typed.basicCount);
+    perTicket.SetText(typed.perTicket);
+  }
+
+  TextBox& TicketCount() override { return tickets; }
+  TextBox& BasicCount() override { return basicCount; }
+  TextBox& PerTicket() override { return perTicket; }
+  TextBox& Output() override { return output; }
+  void ShowInformation(std::string_view text) override { information.emplace_back(text); }
+
+  StringBox tickets{"5"};
+  StringBox basicCount{"33"};
+  StringBox perTicket{"6"};
+  StringBox output{"earlier tickets"};
+  std::vector<std::string> information;
+};
+
+// The numbers of " 07 23 05", after checking that each is a blank and a well-formed number token.
+Ticket ParseNumbers(std::string_view text) {
+  Ticket numbers;
+  while (!text.empty()) {
+    if (text.front() != ' ') {
+      ADD_FAILURE() << "no blank before \"" << text << "\"";
+      return numbers;
+    }
+    text.remove_prefix(1);
+    const std::string_view token = text.substr(0, text.find(' '));
+    std::int64_t value = 0;
+    std::from_chars(token.data(), token.data() + token.size(), value);
+    if (value > kLargestNumber || FormatNumber(static_cast<std::int32_t>(value)) != token) {
+      ADD_FAILURE() << "\"" << token << "\" is not a number token";
+      return numbers;
+    }
+    numbers.push_back(value);
+    text.remove_prefix(token.size());
+  }
+  return numbers;
+}
+
+// Checks that a ticket holds `perTicket` distinct numbers of 1..basicCount.
+::testing::AssertionResult IsTicket(const Ticket& ticket, std::int64_t basicCount,
+                                    std::size_t perTicket) {
+  if (ticket.size() != perTicket) {
+    return ::testing::AssertionFailure() << ticket.size() << " numbers instead of " << perTicket;
+  }
+  for (const std::int64_t number : ticket) {
+    if (number < 1 || number > basicCount) {
+      return ::testing::AssertionFailure() << number << " is outside 1.." << basicCount;
+    }
+  }
+  if (std::set<std::int64_t>(ticket.begin(), ticket.end()).size() != ticket.size()) {
+    return ::testing::AssertionFailure() << "a number occurs twice";
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// The tickets of an output text, after checking its whole form: the header, then the lines
+// "01>", "02>", ... each followed by a ticket of `perTicket` distinct numbers of 1..basicCount.
+// Stops at the first fault so that a broken generator reports once, not once per line.
+std::vector<Ticket> CheckedTickets(const std::string& text, std::string_view header,
+                                   std::int64_t basicCount, std::size_t perTicket) {
+  std::vector<Ticket> tickets;
+  std::size_t start = text.find('\n');
+  EXPECT_EQ(text.substr(0, start), header);
+  while (start != std::string::npos) {
+    const std::size_t end = text.find('\n', start + 1);
+    const std::string_view line =
+        std::string_view(text).substr(start + 1, end == std::string::npos ? end : end - start - 1);
+    const std::string label = FormatNumber(static_cast<std::int32_t>(tickets.size() + 1)) + ">";
+    if (line.substr(0, label.size()) != label) {
+      ADD_FAILURE() << "line \"" << line << "\" does not start with " << label;
+      return tickets;
+    }
+    tickets.push_back(ParseNumbers(line.substr(label.size())));
+    const auto ticketOk = IsTicket(tickets.back(), basicCount, perTicket);
+    if (!ticketOk) {
+      ADD_FAILURE() << "line \"" << line << "\": " << ticketOk.message();
+      return tickets;
+    }
+    start = end;
+  }
+  return tickets;
+}
+
+// Pearson's statistic of observed counts against expected ones.
+double ChiSquare(const std::vector<double>& observed, const std::vector<double>& expected) {
+  double sum = 0;
+  for (std::size_t i = 0; i < observed.size(); ++i) {
+    sum += (observed[i] - expected[i]) * (observed[i] - expected[i]) / expected[i];
+  }
+  return sum;
+}
+
+// A chi-square value that a uniform source exceeds with probability below 1e-9: the
+// Wilson-Hilferty approximation at six standard deviations, which errs on the wide side.
+double ChiSquareLimit(std::size_t degreesOfFreedom) {
+  const double df = static_cast<double>(degreesOfFreedom);
+  const double spread = 2.0 / (9.0 * df);
+  return df * std::pow(1.0 - spread + 6.0 * std::sqrt(spread), 3.0);
+}
+
+class Pick : public ::testing::Test {
+ protected:
+  // Types the three texts and presses the pick button; returns the output text.
+  std::string Run(const Typed& typed) {
+    form.Type(typed);
+    GenerateTickets(form, random);
+    return form.output.Text();
+  }
+
+  // Expects the pick to have changed nothing the player can see.
+  void ExpectOutputUntouched() {
+    EXPECT_EQ(form.output.Text(), "earlier tickets");
+    EXPECT_EQ(form.output.Writes(), 0);
+  }
+
+  FakePickForm form;
+  RandomSource random{[] { return 42u; }};
+};
+
+TEST_F(Pick, DefaultsGiveFiveTicketsOfSixDistinctNumbersInOneWrite) {
+  const std::string text = Run({"5", "33", "6"});
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 5) << "six lines, no trailing newline";
+  EXPECT_NE(text.back(), '\n');
+  const auto tickets = CheckedTickets(text, "33选6随机选号结果", 33, 6);
+  EXPECT_EQ(tickets.size(), 5u);
+  EXPECT_EQ(text.substr(text.find('\n') + 1, 4), "01> ");
+  EXPECT_NE(text.find("\n05> "), std::string::npos);
+  EXPECT_EQ(form.output.Writes(), 1);
+  EXPECT_TRUE(form.information.empty());
+}
+
+// Inputs that draw nothing give fully predictable texts.
+TEST_F(Pick, PicksWithoutNumbersGiveHeaderAndBareLabels) {
+  const struct {
+    Typed typed;
+    std::string text;
+  } cases[] = {
+      {{"0", "33", "6"}, "33选6随机选号结果"},
+      {{"-7", "33", "6"}, "33选6随机选号结果"},
+      {{"-2147483648", "33", "6"}, "33选6随机选号结果"},
+      {{"3", "33", "0"}, "33选0随机选号结果\n01>\n02>\n03>"},
+      {{"2", "33", "-4"}, "33选-4随机选号结果\n01>\n02>"},
+      {{"2", "0", "0"}, "0选0随机选号结果\n01>\n02>"},
+      {{"1", "-5", "-1"}, "-5选-1随机选号结果\n01>"},
+      {{"0", "0", "0"}, "0选0随机选号结果"},
+      // One number out of one: the only ticket there is.
+      {{"2", "1", "1"}, "1选1随机选号结果\n01> 01\n02> 01"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    form.information.clear();
+    EXPECT_EQ(Run(c.typed), c.text);
+    EXPECT_TRUE(form.information.empty());
+  }
+}
+
+TEST_F(Pick, SixOfSixGivesArrangementsOfOneToSix) {
+  const auto tickets = CheckedTickets(Run({"200", "6", "6"}), "6选6随机选号结果", 6, 6);
+  ASSERT_EQ(tickets.size(), 200u);
+  // 200 draws from 720 arrangements repeat about 25 times; a draw stuck in one order would not.
+  const std::set<Ticket> arrangements(tickets.begin(), tickets.end());
+  EXPECT_GT(arrangements.size(), 150u);
+}
+
+TEST_F(Pick, LabelsContinuePastNinetyNine) {
+  const std::string text = Run({"101", "33", "6"});
+  EXPECT_EQ(CheckedTickets(text, "33选6随机选号结果", 33, 6).size(), 101u);
+  EXPECT_NE(text.find("\n99> "), std::string::npos);
+  EXPECT_NE(text.find("\n100> "), std::string::npos);
+  EXPECT_NE(text.find("\n101> "), std::string::npos);
+}
+
+TEST_F(Pick, HeaderRepeatsTheBoxTextsAsTyped) {
+  const struct {
+    Typed typed;
+    std::string header;
+    std::int64_t n;
+    std::size_t k;
+  } cases[] = {
+      {{" 5", "33", "6"}, "33选6随机选号结果", 33, 6},
+      {{"5", " 9", "+3"}, " 9选+3随机选号结果", 9, 3},
+      {{"+2", "$A", "0x2"}, "$A选0x2随机选号结果", 10, 2},
+      {{"x4", "020", "06"}, "020选06随机选号结果", 20, 6},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.header);
+    const std::string text = Run(c.typed);
+    EXPECT_EQ(CheckedTickets(text, c.header, c.n, c.k).size(),
+              static_cast<std::size_t>(ParseInteger(c.typed.tickets)));
+  }
+}
+
+TEST_F(Pick, RefusesWhatCannotBeHonouredBeforeTouchingTheOutput) {
+  const struct {
+    Typed typed;
+    std::string_view message;
+  } cases[] = {
+      {{"100001", "33", "6"}, kTooManyTickets},
+      {{"2147483647", "33", "6"}, kTooManyTickets},
+      // The ticket count is looked at first.
+      {{"0x7FFFFFFF", "6", "7"}, kTooManyTickets},
+      {{"5", "6", "7"}, kTicketTooLong},
+      {{"5", "33", "34"}, kTicketTooLong},
+      {{"5", "0", "1"}, kTicketTooLong},
+      {{"5", "-5", "1"}, kTicketTooLong},
+      {{"0", "5", "9"}, kTicketTooLong},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.typed);
+    form.information.clear();
+    Run(c.typed);
+    EXPECT_EQ(form.information, std::vector<std::string>{std::string(c.message)});
+    ExpectOutputUntouched();
+  }
+}
+
+TEST_F(Pick, AcceptsTheLargestTicketCount) {
+  const std::string text = Run({"100000", "33", "6"});
+  const auto tickets = CheckedTickets(text, "33选6随机选号结果", 33, 6);
+  EXPECT_EQ(tickets.size(), 100000u);
+  EXPECT_NE(text.find("\n100000> "), std::string::npos);
+  EXPECT_TRUE(form.information.empty());
+}
+
+// The three texts are converted in the order T, N, k, all before anything is checked or written.
+TEST_F(Pick, ConversionErrorNamesTheFirstBadTextAndLeavesTheOutput) {
+  const struct {
+    Typed typed;
+    std::string failed;
+  } cases[] = {
+      {{"5 ", "33", "6"}, "5 "},
+      {{"", "33", "6"}, ""},
+      {{"2147483648", "33", "6"}, "2147483648"},
+      {{"5", "3.3", "6"}, "3.3"},
+      {{"5", "33", "six"}, "six"},
+      {{"x", "y", "z"}, "x"},
+      {{"5", "y", "z"}, "y"},
+      // A ticket count that would be refused, but k is converted before anything is checked.
+      {{"999999", "33", "z"}, "z"},
+      {{"5", "6", "99 "}, "99 "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.failed);
+    try {
+      Run(c.typed);
+      ADD_FAILURE() << "no ConversionError";
+    } catch (const ConversionError& error) {
+      EXPECT_EQ(error.Text(), c.failed);
+    }
+    EXPECT_TRUE(form.information.empty());
+    ExpectOutputUntouched();
+  }
+}
+
+TEST_F(Pick, EachPickStartsFromAFreshSeed) {
+  // The source re-seeds at every pick, so the same seed gives the same tickets again ...
+  const std::string first = Run({"50", "33", "6"});
+  EXPECT_EQ(Run({"50", "33", "6"}), first);
+  RandomSource sameSeed([] { return 42u; });
+  GenerateTickets(form, sameSeed);
+  EXPECT_EQ(form.output.Text(), first);
+
+  // ... and seeds that differ, as the clock's do, give different ones.
+  std::uint64_t clock = 1000;
+  RandomSource ticking([&clock] { return ++clock; });
+  GenerateTickets(form, ticking);
+  const std::string second = form.output.Text();
+  GenerateTickets(form, ticking);
+  EXPECT_NE(form.output.Text(), second);
+  EXPECT_NE(second, first);
+  EXPECT_EQ(clock, 1003u) << "one seed at construction and one per pick";
+}
+
+TEST(WriteNumberToken, WritesWhatFormatNumberGives) {
+  const auto check = [](std::uint32_t value) {
+    char buffer[12] = "##########!";
+    const char* end = WriteNumberToken(buffer, value);
+    EXPECT_EQ(std::string_view(buffer, end - buffer),
+              FormatNumber(static_cast<std::int32_t>(value)));
+    EXPECT_EQ(buffer[10], '!') << "more than ten characters for " << value;
+  };
+  for (std::uint32_t value = 0; value <= 200000; ++value)
+    check(value);
+  for (std::uint32_t value : {999999u, 1000000u, 99999999u, 1000000000u, 2147483647u}) {
+    check(value);
+  }
+}
+
+TEST(TicketDraw, RefusesTicketsThatCouldNeverBeCompleted) {
+  EXPECT_THROW(TicketDraw(5, 6), std::invalid_argument);
+  EXPECT_THROW(TicketDraw(0, 1), std::invalid_argument);
+  EXPECT_THROW(TicketDraw(-2147483647 - 1, 2147483647), std::invalid_argument);
+  EXPECT_NO_THROW(TicketDraw(5, 5));
+  EXPECT_NO_THROW(TicketDraw(-5, 0));
+}
+
+TEST(TicketDraw, EmptyTicketsAppendNothing) {
+  RandomSource random([] { return 7u; });
+  for (const auto& [n, k] : {std::pair{33, 0}, {0, 0}, {-3, -3}, {33, -2147483647 - 1}}) {
+    TicketDraw draw(n, k);
+    std::string out = "01>";
+    draw.AppendTicket(out, random);
+    EXPECT_EQ(out, "01>") << n << " " << k;
+  }
+}
+
+// Both ways of remembering a ticket's numbers: an array up to kDenseRangeLimit, a set above it.
+// A whole range drawn as one ticket must come out as a permutation of it.
+TEST(TicketDraw, WholeRangesComeOutAsPermutations) {
+  RandomSource random([] { return 42u; });
+  for (const std::int32_t n : {kDenseRangeLimit, kDenseRangeLimit + 1}) {
+    TicketDraw draw(n, n);
+    for (int ticket = 0; ticket < 2; ++ticket) {
+      std::string out;
+      draw.AppendTicket(out, random);
+      Ticket numbers = ParseNumbers(out);
+      EXPECT_TRUE(IsTicket(numbers, n, static_cast<std::size_t>(n))) << n;
+      EXPECT_FALSE(std::is_sorted(numbers.begin(), numbers.end())) << n;
+    }
+  }
+}
+
+TEST_F(Pick, LargestRangeNeedsNoRangeSizedMemory) {
+  const auto tickets = CheckedTickets(Run({"1000", "2147483647", "99"}),
+                                      "2147483647选99随机选号结果", kLargestNumber, 99);
+  EXPECT_EQ(tickets.size(), 1000u);
+}
+
+// `tickets` tickets of k of 1..n drawn through the pick itself from a fixed seed, each checked.
+std::vector<Ticket> PickTickets(std::int32_t tickets, std::int32_t n, std::int32_t k,
+                                std::uint64_t seed) {
+  FakePickForm form;
+  form.Type({std::to_string(tickets), std::to_string(n), std::to_string(k)});
+  RandomSource random([seed] { return seed; });
+  GenerateTickets(form, random);
+  auto drawn = CheckedTickets(form.output.Text(),
+                              std::to_string(n) + "选" + std::to_string(k) + "随机选号结果", n,
+                              static_cast<std::size_t>(k));
+  EXPECT_EQ(drawn.size(), static_cast<std::size_t>(tickets));
+  return drawn;
+}
+
+TEST(TicketStatistics, EveryPositionIsUniformOverTheRange) {
+  const struct {
+    std::int32_t n;
+    std::int32_t k;
+    std::int32_t tickets;
+    std::int64_t bins;  // the range is cut into this many slices
+  } cases[] = {
+      {33, 6, 100000, 33},
+      {6, 6, 60000, 6},
+      {99, 99, 5000, 99},
+      {2, 1, 100000, 2},
+      {kDenseRangeLimit * 3, 4, 50000, 64},
+      {kLargestNumber, 6, 50000, 64},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.k << " of " << c.n);
+    // How often each slice of the range came up at each position of a ticket.
+    std::vector<std::vector<double>> counts(c.k, std::vector<double>(c.bins, 0.0));
+    for (const Ticket& ticket : PickTickets(c.tickets, c.n, c.k, 20240501)) {
+      for (std::size_t position = 0; position < ticket.size(); ++position) {
+        ++counts[position][(ticket[position] - 1) * c.bins / c.n];
+      }
+    }
+    // Slice b holds the numbers r with (r - 1) * bins / n == b.
+    std::vector<double> expected(c.bins);
+    for (std::int64_t b = 0; b < c.bins; ++b) {
+      const auto firstOf = [&](std::int64_t slice) { return (slice * c.n + c.bins - 1) / c.bins; };
+      expected[b] = static_cast<double>(firstOf(b + 1) - firstOf(b)) * c.tickets / c.n;
+    }
+    for (std::size_t position = 0; position < counts.size(); ++position) {
+      EXPECT_LT(ChiSquare(counts[position], expected), ChiSquareLimit(c.bins - 1))
+          << "position " << position;
+    }
+  }
+}
+
+// Beyond each position alone: every ordered tuple of distinct numbers is equally likely.
+TEST(TicketStatistics, OrderedTuplesAreEquallyLikely) {
+  std::map<Ticket, double> counts;
+  for (const Ticket& ticket : PickTickets(100000, 5, 3, 7))
+    ++counts[ticket];
+  ASSERT_EQ(counts.size(), 60u);  // 5 * 4 * 3
+  std::vector<double> observed;
+  for (const auto& [ticket, count] : counts)
+    observed.push_back(count);
+  EXPECT_LT(ChiSquare(observed, std::vector<double>(60, 100000.0 / 60)), ChiSquareLimit(59));
+}
+
+// A ticket says nothing about the next one: pairs of first numbers of neighbours are uniform.
+TEST(TicketStatistics, NeighbouringTicketsAreIndependent) {
+  const auto tickets = PickTickets(100000, 6, 2, 99);
+  ASSERT_EQ(tickets.size(), 100000u);
+  std::vector<double> pairs(36, 0.0);
+  for (std::size_t i = 1; i < tickets.size(); ++i) {
+    ++pairs[(tickets[i - 1][0] - 1) * 6 + (tickets[i][0] - 1)];
+  }
+  EXPECT_LT(ChiSquare(pairs, std::vector<double>(36, 99999.0 / 36)), ChiSquareLimit(35));
+}
+
+}  // namespace
+}  // namespace quorvane
