@@ -35,14 +35,10 @@ void RunFilterAt(benchmark::State& state, std::int64_t base, std::int64_t count)
   benchmark::DoNotOptimize(form.excluded.Text());
 }
 
-void BM_RunFilterBase(benchmark::State& state) {
-  RunFilterAt(state, state.range(0), 2);
-}
+void BM_RunFilterBase(benchmark::State& state) { RunFilterAt(state, state.range(0), 2); }
 BENCHMARK(BM_RunFilterBase)->Arg(1000)->Arg(1000000)->Arg(kLargest);
 
-void BM_RunFilterCount(benchmark::State& state) {
-  RunFilterAt(state, 1000, state.range(0));
-}
+void BM_RunFilterCount(benchmark::State& state) { RunFilterAt(state, 1000, state.range(0)); }
 BENCHMARK(BM_RunFilterCount)->Arg(2)->Arg(30)->Arg(kLargest);
 
 // One vote at a time: draw r in 0..n, draw again on 0, else one vote for entry r - 1.

@@ -11,9 +11,7 @@ namespace {
 
 constexpr std::string_view kDefaultBasicCount = "33";
 
-bool IsBlankOrControl(char c) {
-  return static_cast<unsigned char>(c) <= ' ';
-}
+bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
 bool IsBlank(std::string_view text) {
   for (char c : text) {

@@ -34,9 +34,7 @@ std::optional<std::int64_t> ReadMagnitude(std::string_view digits, int radix, st
   return magnitude;
 }
 
-bool IsX(char c) {
-  return c == 'x' || c == 'X';
-}
+bool IsX(char c) { return c == 'x' || c == 'X'; }
 
 }  // namespace
 

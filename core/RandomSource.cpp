@@ -5,9 +5,7 @@
 
 namespace quorvane {
 
-RandomSource::RandomSource(Seeder seeder) : seeder_(std::move(seeder)) {
-  Reseed();
-}
+RandomSource::RandomSource(Seeder seeder) : seeder_(std::move(seeder)) { Reseed(); }
 
 void RandomSource::Reseed() {
   const std::uint64_t seed = seeder_();

@@ -47,9 +47,7 @@ void ReportFailure(const QString& message) {
   });
 }
 
-bool FailurePending() {
-  return failurePending;
-}
+bool FailurePending() { return failurePending; }
 
 void CentreOnDesktop(QWidget& window) {
   const QScreen* screen = window.screen();

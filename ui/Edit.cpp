@@ -5,9 +5,7 @@
 
 namespace quorvane::ui {
 
-std::string Edit::Text() const {
-  return text().toStdString();
-}
+std::string Edit::Text() const { return text().toStdString(); }
 
 void Edit::SetText(std::string_view text) {
   setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));

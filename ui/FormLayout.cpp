@@ -182,9 +182,7 @@ const std::vector<ControlSpec>& FormControls() {
   return controls;
 }
 
-const std::vector<Caption>& FormCaptions() {
-  return kCaptions;
-}
+const std::vector<Caption>& FormCaptions() { return kCaptions; }
 
 const std::vector<std::string>& FormTabOrder() {
   static const std::vector<std::string> order = MakeFormTabOrder();

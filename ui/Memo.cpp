@@ -9,9 +9,7 @@ Memo::Memo(QWidget* parent) : QPlainTextEdit(parent) {
   setTabChangesFocus(true);  // Tab walks the window's controls, as in every other box
 }
 
-std::string Memo::Text() const {
-  return toPlainText().toStdString();
-}
+std::string Memo::Text() const { return toPlainText().toStdString(); }
 
 void Memo::SetText(std::string_view text) {
   setPlainText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));

@@ -6,6 +6,8 @@
 #include "Edit.h"
 #include "FormLayout.h"
 #include "Memo.h"
+#include "MessageBoxes.h"
+#include "RandomSource.h"
 
 namespace quorvane::ui {
 
@@ -63,28 +65,30 @@ void TForm1::Bind(Sender* sender, Signal signal, void (TForm1::*handler)()) {
           [this, handler] { RunHandler([this, handler] { (this->*handler)(); }); });
 }
 
-PoolTexts TForm1::Pool() {
-  return {*Edit26, *Edit18, *Edit28};
-}
+void TForm1::FormCreate() { ResetPool(Pool()); }
 
-void TForm1::FormCreate() {
-  ResetPool(Pool());
-}
+void TForm1::Button1Click() { RunFilter(*this, ProcessRandom()); }
 
-void TForm1::Button1Click() {}
+void TForm1::Button2Click() { GenerateTickets(*this, ProcessRandom()); }
 
-void TForm1::Button2Click() {}
+void TForm1::Button3Click() { close(); }
 
-void TForm1::Button3Click() {
-  close();
-}
+void TForm1::Button4Click() { ResetPool(Pool()); }
 
-void TForm1::Button4Click() {
-  ResetPool(Pool());
-}
+void TForm1::Edit26Exit() { ResetPool(Pool()); }
 
-void TForm1::Edit26Exit() {
-  ResetPool(Pool());
+TextBox& TForm1::Entry(int position) { return *filterBoxes_.at(position); }
+TextBox& TForm1::Base() { return *Edit16; }
+TextBox& TForm1::Count() { return *Edit17; }
+PoolTexts TForm1::Pool() { return {*Edit26, *Edit18, *Edit28}; }
+void TForm1::FocusFirstEntry() { filterBoxes_[0]->setFocus(Qt::OtherFocusReason); }
+TextBox& TForm1::TicketCount() { return *Edit19; }
+TextBox& TForm1::BasicCount() { return *Edit26; }
+TextBox& TForm1::PerTicket() { return *Edit27; }
+TextBox& TForm1::Output() { return *Memo1; }
+
+void TForm1::ShowInformation(std::string_view text) {
+  ShowInformationBox(this, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 }  // namespace quorvane::ui

@@ -5,6 +5,8 @@
 #include <array>
 
 #include "NumberPool.h"
+#include "TicketGenerator.h"
+#include "VotingFilter.h"
 
 class QPushButton;
 
@@ -13,9 +15,9 @@ namespace quorvane::ui {
 class Edit;
 class Memo;
 
-// The main window. It only binds: each handler reads the boxes, calls one core operation and
-// lets the core write back through the same boxes.
-class TForm1 : public QWidget {
+// The main window. It only binds: each handler calls one core operation, which reads and writes
+// the window's boxes through the two small views the window gives it.
+class TForm1 : public QWidget, private FilterForm, private PickForm {
   Q_OBJECT
 
  public:
@@ -32,7 +34,17 @@ class TForm1 : public QWidget {
   template <typename Sender, typename Signal>
   void Bind(Sender* sender, Signal signal, void (TForm1::*handler)());
 
-  PoolTexts Pool();
+  // What the filter run and the random pick see of the window.
+  TextBox& Entry(int position) override;
+  TextBox& Base() override;
+  TextBox& Count() override;
+  PoolTexts Pool() override;
+  void FocusFirstEntry() override;
+  TextBox& TicketCount() override;
+  TextBox& BasicCount() override;
+  TextBox& PerTicket() override;
+  TextBox& Output() override;
+  void ShowInformation(std::string_view text) override;
 
   std::array<Edit*, 21> filterBoxes_{};  // Edit1..Edit15, Edit20..Edit25
   Edit* Edit16 = nullptr;
