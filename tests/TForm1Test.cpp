@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest/QTest>
 
 #include <memory>
+#include <set>
 
 #include "Edit.h"
 #include "ModalBoxes.h"
@@ -34,6 +36,7 @@ class Window : public ::testing::Test {
   QPushButton* Button(const char* name) const {
     return form->findChild<QPushButton*>(QString::fromLatin1(name));
   }
+  QString Output() const { return form->findChild<QPlainTextEdit*>("Memo1")->toPlainText(); }
   QString Excluded() const { return Box("Edit18")->text(); }
   QString Selected() const { return Box("Edit28")->text(); }
 
@@ -177,6 +180,109 @@ TEST_F(Window, TypingIsLimitedWhereTheBoxesSaySo) {
   Box("Edit18")->setFocus(Qt::TabFocusReason);
   QTest::keyClicks(Box("Edit18"), "99");
   EXPECT_EQ(Excluded(), "");
+}
+
+TEST_F(Window, FilterButtonExcludesTwoOfTheTicketAndReturnsToTheFirstBox) {
+  Box("Edit1")->setText("03");
+  Box("Edit2")->setText("12");
+  Box("Edit3")->setText("25");
+  QTest::mouseClick(Button("Button1"), Qt::LeftButton);
+  const QStringList excluded = Excluded().split(' ', Qt::SkipEmptyParts);
+  ASSERT_EQ(excluded.size(), 2);
+  for (const QString& number : excluded) {
+    EXPECT_TRUE(number == "03" || number == "12" || number == "25") << number.toStdString();
+    EXPECT_FALSE(Selected().contains(number + ' '));
+  }
+  EXPECT_EQ(Selected().split(' ', Qt::SkipEmptyParts).size(), 31);
+  EXPECT_EQ(QApplication::focusWidget(), Box("Edit1"));
+  EXPECT_EQ(Box("Edit3")->text(), "25");  // the ticket stays for the player to overwrite
+}
+
+TEST_F(Window, FilterWithAnEmptyRowOnlyTellsThePlayer) {
+  ModalBoxes boxes;
+  Box("Edit17")->setText("ab");  // never read when there is nothing to filter
+  QTest::mouseClick(Button("Button1"), Qt::LeftButton);
+  boxes.Settle(1);
+  ASSERT_EQ(boxes.Seen().size(), 1u);
+  EXPECT_EQ(boxes.Seen()[0].title, "Quorvane");
+  EXPECT_EQ(boxes.Seen()[0].text, "没有输入号码进行处理!");
+  EXPECT_EQ(boxes.Seen()[0].icon, QMessageBox::NoIcon);
+  EXPECT_EQ(boxes.Seen()[0].buttons, QMessageBox::Ok);
+  EXPECT_EQ(Selected(), kAllOfThirtyThree);
+}
+
+TEST_F(Window, FilterWithABadCountReportsItAndLeavesTheFocus) {
+  ModalBoxes boxes;
+  Box("Edit1")->setText("05");
+  Box("Edit17")->setText("ab");
+  QTest::mouseClick(Button("Button1"), Qt::LeftButton);
+  boxes.Settle(1);
+  ASSERT_EQ(boxes.Seen().size(), 1u);
+  EXPECT_EQ(boxes.Seen()[0].text, "'ab' is not a valid integer value.");
+  EXPECT_EQ(Selected(), kAllOfThirtyThree);
+  EXPECT_EQ(form->focusWidget(), Button("Button1"));  // where the focus returns once the box closes
+}
+
+TEST_F(Window, ButtonPressedFromTheBasicCountResetsThePoolFirst) {
+  Exclude("3");
+  Type("Edit26", "20");
+  Box("Edit1")->setText("05");
+  Box("Edit16")->setText("0");  // no votes: the first box is the one excluded
+  Box("Edit17")->setText("1");
+  QTest::mouseClick(Button("Button1"), Qt::LeftButton);
+  EXPECT_EQ(Excluded(), "05 ");  // 03 went with the reset, before the filter ran
+  EXPECT_EQ(Selected(), "01 02 03 04 06 07 08 09 10 11 12 13 14 15 16 17 18 19 20 ");
+}
+
+TEST_F(Window, PickFromANewBasicCountDrawsFromTheNewRange) {
+  Exclude("3");
+  Type("Edit26", "20");
+  QTest::mouseClick(Button("Button2"), Qt::LeftButton);
+  EXPECT_EQ(Excluded(), "");
+  EXPECT_EQ(Selected(), "01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16 17 18 19 20 ");
+  const QStringList lines = Output().split('\n');
+  ASSERT_EQ(lines.size(), 6);
+  EXPECT_EQ(lines[0], "20选6随机选号结果");
+  for (int i = 1; i <= 5; ++i) {
+    QStringList numbers = lines[i].split(' ');
+    EXPECT_EQ(numbers.takeFirst(), QString("0%1>").arg(i));
+    ASSERT_EQ(numbers.size(), 6) << lines[i].toStdString();
+    std::set<int> distinct;
+    for (const QString& number : numbers) {
+      EXPECT_EQ(number.size(), 2);
+      EXPECT_TRUE(number.toInt() >= 1 && number.toInt() <= 20) << number.toStdString();
+      distinct.insert(number.toInt());
+    }
+    EXPECT_EQ(distinct.size(), 6u);
+  }
+}
+
+TEST_F(Window, RefusedPickKeepsTheTicketsShown) {
+  Box("Edit27")->setFocus(Qt::TabFocusReason);
+  QTest::mouseClick(Button("Button2"), Qt::LeftButton);
+  const QString tickets = Output();
+  ASSERT_TRUE(tickets.startsWith("33选6随机选号结果\n01> "));
+  const struct {
+    const char* box;
+    const char* text;
+    const char* message;
+  } refusals[] = {
+      {"Edit19", "100001", "机选注数不能超过100000注!"},
+      {"Edit27", "34", "每注选号个数不能大于基本号码个数!"},
+      {"Edit27", "x", "'x' is not a valid integer value."},
+  };
+  for (const auto& r : refusals) {
+    SCOPED_TRACE(r.text);
+    ModalBoxes boxes;
+    const QString before = Box(r.box)->text();
+    Box(r.box)->setText(r.text);
+    QTest::mouseClick(Button("Button2"), Qt::LeftButton);
+    boxes.Settle(1);
+    ASSERT_EQ(boxes.Seen().size(), 1u);
+    EXPECT_EQ(boxes.Seen()[0].text, QString::fromUtf8(r.message));
+    EXPECT_EQ(Output(), tickets);
+    Box(r.box)->setText(before);
+  }
 }
 
 }  // namespace
