@@ -15,6 +15,7 @@
 
 #include "NumberText.h"
 #include "RandomSource.h"
+#include "RecordingReporter.h"
 #include "TextBox.h"
 #include "TicketGenerator.h"
 
@@ -85,47 +86,20 @@ BENCHMARK_CAPTURE(BM_GenerateTickets, 6_of_2147483647, "2147483647")->Unit(bench
 BENCHMARK_CAPTURE(BM_NaiveReference, 6_of_33, 33)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_NaiveReference, 6_of_2147483647, 2147483647)->Unit(benchmark::kMillisecond);
 
-// Prints as usual and remembers each benchmark's CPU time per iteration for the ratios: the CPU
-// time, not the wall time, since other processes may share the machine. With repetitions the
-// median stands for the benchmark.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& reports) override {
-    ConsoleReporter::ReportRuns(reports);
-    for (const Run& run : reports) {
-      const std::string name = run.run_name.str();
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-        medians_.insert(name);
-      } else if (run.run_type != Run::RT_Iteration || medians_.count(name) > 0) {
-        continue;
-      }
-      times_[name] = run.GetAdjustedCPUTime();
-    }
-  }
-  const std::map<std::string, double>& Times() const { return times_; }
-
- private:
-  std::map<std::string, double> times_;
-  std::set<std::string> medians_;
-};
-
 }  // namespace
 }  // namespace quorvane
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  quorvane::RatioReporter reporter;
+  quorvane::RecordingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   // Each case against the naive version of the same case.
-  const std::string ours = "BM_GenerateTickets/";
-  const auto& times = reporter.Times();
-  for (const auto& [name, time] : times) {
-    if (name.rfind(ours, 0) != 0) continue;
-    const std::string caseName = name.substr(ours.size());
-    const auto reference = times.find("BM_NaiveReference/" + caseName);
-    if (reference == times.end()) continue;
-    std::cout << caseName << ": " << reference->second / time
+  for (const std::string caseName : {"6_of_33", "6_of_2147483647"}) {
+    const auto ours = reporter.Seconds("BM_GenerateTickets/" + caseName);
+    const auto naive = reporter.Seconds("BM_NaiveReference/" + caseName);
+    if (!ours || !naive) continue;
+    std::cout << caseName << ": " << *naive / *ours
               << " times as fast as the naive version (CPU time)\n";
   }
   benchmark::Shutdown();

@@ -12,6 +12,7 @@
 
 #include "NumberPool.h"
 #include "RandomSource.h"
+#include "RecordingReporter.h"
 #include "StringFilterForm.h"
 #include "VotingFilter.h"
 
@@ -82,38 +83,19 @@ void BM_ReferencePasses(benchmark::State& state) {
 }
 BENCHMARK(BM_ReferencePasses)->Arg(kReferencePasses)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's real time per iteration for the comparison at the end.
-class RecordingReporter : public benchmark::ConsoleReporter {
- public:
-  // Without colour codes, so that the figures read cleanly from a log.
-  RecordingReporter() : ConsoleReporter(OO_Tabular) {}
-
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0) {
-        seconds_[run.benchmark_name()] =
-            run.real_accumulated_time / static_cast<double>(run.iterations);
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-
-  // The reference's cost at the largest setting, from its cost per item, over the filter's.
-  void PrintComparison(const char* what, const std::string& reference, std::int64_t referenceItems,
-                       const std::string& fast) const {
-    const auto p = seconds_.find(reference), f = seconds_.find(fast);
-    if (p == seconds_.end() || f == seconds_.end()) return;
-    const double perItem = p->second / static_cast<double>(referenceItems);
-    const double referenceAtLargest = perItem * static_cast<double>(kLargest);
-    std::printf(
-        "%s: one at a time %.2f ns each, so %.1f s at 2147483647; the filter %.2f us;"
-        " %.0f times faster\n",
-        what, perItem * 1e9, referenceAtLargest, f->second * 1e6, referenceAtLargest / f->second);
-  }
-
- private:
-  std::map<std::string, double> seconds_;
-};
+// The reference's cost at the largest setting, from its cost per item, over the filter's.
+void PrintComparison(const RecordingReporter& reporter, const char* what,
+                     const std::string& reference, std::int64_t referenceItems,
+                     const std::string& fast) {
+  const auto slow = reporter.Seconds(reference), quick = reporter.Seconds(fast);
+  if (!slow || !quick) return;
+  const double perItem = *slow / static_cast<double>(referenceItems);
+  const double referenceAtLargest = perItem * static_cast<double>(kLargest);
+  std::printf(
+      "%s: one at a time %.2f ns each, so %.1f s at 2147483647; the filter %.2f us;"
+      " %.0f times faster\n",
+      what, perItem * 1e9, referenceAtLargest, *quick * 1e6, referenceAtLargest / *quick);
+}
 
 }  // namespace
 }  // namespace quorvane
@@ -125,11 +107,12 @@ int main(int argc, char** argv) {
   quorvane::RecordingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   const std::string largest = std::to_string(kLargest);
-  reporter.PrintComparison("base", "BM_ReferenceVotes/" + std::to_string(quorvane::kReferenceVotes),
-                           quorvane::kReferenceVotes, "BM_RunFilterBase/" + largest);
-  reporter.PrintComparison("count",
-                           "BM_ReferencePasses/" + std::to_string(quorvane::kReferencePasses),
-                           quorvane::kReferencePasses, "BM_RunFilterCount/" + largest);
+  quorvane::PrintComparison(reporter, "base",
+                            "BM_ReferenceVotes/" + std::to_string(quorvane::kReferenceVotes),
+                            quorvane::kReferenceVotes, "BM_RunFilterBase/" + largest);
+  quorvane::PrintComparison(reporter, "count",
+                            "BM_ReferencePasses/" + std::to_string(quorvane::kReferencePasses),
+                            quorvane::kReferencePasses, "BM_RunFilterCount/" + largest);
   benchmark::Shutdown();
   return 0;
 }

@@ -12,7 +12,10 @@ Memo::Memo(QWidget* parent) : QPlainTextEdit(parent) {
 std::string Memo::Text() const { return toPlainText().toStdString(); }
 
 void Memo::SetText(std::string_view text) {
+  // A new text clears the undo history anyway; recording the old one first is wasted work.
+  document()->setUndoRedoEnabled(false);
   setPlainText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  document()->setUndoRedoEnabled(true);
 }
 
 }  // namespace quorvane::ui
