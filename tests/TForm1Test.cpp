@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -283,6 +286,117 @@ TEST_F(Window, RefusedPickKeepsTheTicketsShown) {
     EXPECT_EQ(Output(), tickets);
     Box(r.box)->setText(before);
   }
+}
+
+// The filter row, Edit1 to Edit25 in entry order, as the player reads it.
+QStringList Row(const Window& w) {
+  QStringList row;
+  for (const char* name : {"Edit1",  "Edit2",  "Edit3",  "Edit4",  "Edit5",  "Edit6",  "Edit7",
+                           "Edit8",  "Edit9",  "Edit10", "Edit11", "Edit12", "Edit13", "Edit14",
+                           "Edit15", "Edit20", "Edit21", "Edit22", "Edit23", "Edit24", "Edit25"}) {
+    row << w.Box(name)->text();
+  }
+  return row;
+}
+
+// Pastes the clipboard into a box as the player would: by keys or by the context menu.
+enum class PasteBy { CtrlV, ShiftInsert, ContextMenu };
+
+void PasteInto(Edit* box, PasteBy how) {
+  box->setFocus(Qt::MouseFocusReason);
+  switch (how) {
+    case PasteBy::CtrlV:
+      QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+      break;
+    case PasteBy::ShiftInsert:
+      QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+      break;
+    case PasteBy::ContextMenu: {
+      // The menu runs its own loop; a timer picks its paste entry once it is up.
+      bool chosen = false;
+      QTimer picker;
+      QObject::connect(&picker, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) return;
+        if (auto* paste = menu->findChild<QAction*>("edit-paste")) {
+          paste->trigger();
+          chosen = true;
+        }
+        menu->close();
+      });
+      picker.start(5);
+      QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                              box->mapToGlobal(QPoint(5, 5)));
+      QCoreApplication::sendEvent(box, &event);
+      EXPECT_TRUE(chosen) << "the context menu has no paste entry";
+      break;
+    }
+  }
+}
+
+TEST_F(Window, PastedTicketLineFillsTheRowForTheFilter) {
+  QTest::mouseClick(Button("Button2"), Qt::LeftButton);
+  const QString line = Output().split('\n').at(1);  // "01> 07 23 05 31 12 09"
+  QStringList numbers = line.split(' ');
+  numbers.removeFirst();
+  Box("Edit7")->setText("99");  // a leftover of the last ticket
+  QGuiApplication::clipboard()->setText(line);
+  PasteInto(Box("Edit1"), PasteBy::CtrlV);
+  EXPECT_EQ(Row(*this).mid(0, 6), numbers);
+  EXPECT_EQ(Row(*this).mid(6).join(""), "");
+
+  Box("Edit17")->setText("6");  // exclude every number of the ticket
+  QTest::mouseClick(Button("Button1"), Qt::LeftButton);
+  QStringList sorted = numbers;
+  sorted.sort();
+  EXPECT_EQ(Excluded(), sorted.join(' ') + ' ');
+}
+
+TEST_F(Window, PasteFillsFromTheBoxItLandsIn) {
+  for (PasteBy how : {PasteBy::CtrlV, PasteBy::ShiftInsert, PasteBy::ContextMenu}) {
+    SCOPED_TRACE(static_cast<int>(how));
+    for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7"}) {
+      Box(name)->setText("11");
+    }
+    QGuiApplication::clipboard()->setText("07 08 09");
+    PasteInto(Box("Edit4"), how);
+    EXPECT_EQ(Row(*this).join(','), "11,11,11,07,08,09" + QString(15, ','));
+  }
+}
+
+TEST_F(Window, PasteLongerThanTheRowIsCutAtTheLastBox) {
+  QStringList numbers;
+  for (int i = 1; i <= 25; ++i)
+    numbers << QString::number(i);
+  QGuiApplication::clipboard()->setText(numbers.join(' '));
+  PasteInto(Box("Edit1"), PasteBy::CtrlV);
+  EXPECT_EQ(Row(*this), numbers.mid(0, 21));
+  PasteInto(Box("Edit24"), PasteBy::CtrlV);
+  EXPECT_EQ(Row(*this).mid(18), QStringList({"19", "1", "2"}));
+}
+
+TEST_F(Window, PasteOfSomethingElseChangesNothing) {
+  Box("Edit1")->setText("05");
+  Box("Edit2")->setText("06");
+  const QStringList before = Row(*this);
+  for (const char* text : {"05 123", "05 ab", "hello", "03>"}) {
+    SCOPED_TRACE(text);
+    QGuiApplication::clipboard()->setText(text);
+    PasteInto(Box("Edit1"), PasteBy::CtrlV);
+    EXPECT_EQ(Row(*this), before);
+  }
+}
+
+TEST_F(Window, PasteOfOneNumberIsAnOrdinaryPaste) {
+  Box("Edit3")->setText("12");
+  QGuiApplication::clipboard()->setText("7");
+  PasteInto(Box("Edit2"), PasteBy::CtrlV);
+  EXPECT_EQ(Box("Edit2")->text(), "7");
+  PasteInto(Box("Edit2"), PasteBy::CtrlV);  // inserted at the cursor, as typing would
+  EXPECT_EQ(Box("Edit2")->text(), "77");
+  PasteInto(Box("Edit2"), PasteBy::CtrlV);  // and no further than two characters
+  EXPECT_EQ(Box("Edit2")->text(), "77");
+  EXPECT_EQ(Box("Edit3")->text(), "12");
 }
 
 }  // namespace

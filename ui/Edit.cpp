@@ -1,7 +1,13 @@
 #include "Edit.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QMenu>
+
+#include <memory>
 
 namespace quorvane::ui {
 
@@ -19,6 +25,32 @@ void Edit::focusOutEvent(QFocusEvent* event) {
   // By the time this box hears of it, the new focus widget is already set.
   const QWidget* next = QApplication::focusWidget();
   if (!windowOnly && next != nullptr && next != this && next->window() == window()) emit exited();
+}
+
+void Edit::OfferPaste() { emit pasting(QGuiApplication::clipboard()->text()); }
+
+void Edit::keyPressEvent(QKeyEvent* event) {
+  if (routePastes_ && event->matches(QKeySequence::Paste) && !isReadOnly()) {
+    OfferPaste();
+    event->accept();
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+void Edit::contextMenuEvent(QContextMenuEvent* event) {
+  const std::unique_ptr<QMenu> menu(createStandardContextMenu());
+  if (routePastes_) {
+    // The standard entry reads "&Paste", translated, then a tab and its keys.
+    const QString pasteEntry = QLineEdit::tr("&Paste");
+    for (QAction* action : menu->actions()) {
+      if (action->text().section(QLatin1Char('\t'), 0, 0) != pasteEntry) continue;
+      action->setObjectName(QStringLiteral("edit-paste"));
+      disconnect(action, &QAction::triggered, this, nullptr);
+      connect(action, &QAction::triggered, this, &Edit::OfferPaste);
+    }
+  }
+  menu->exec(event->globalPos());
 }
 
 }  // namespace quorvane::ui

@@ -1,5 +1,6 @@
 #include "TForm1.h"
 
+#include <QApplication>
 #include <QPushButton>
 
 #include "Application.h"
@@ -8,6 +9,7 @@
 #include "Memo.h"
 #include "MessageBoxes.h"
 #include "RandomSource.h"
+#include "TicketPaste.h"
 
 namespace quorvane::ui {
 
@@ -54,6 +56,13 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   Bind(Button3, &QPushButton::clicked, &TForm1::Button3Click);
   Bind(Button4, &QPushButton::clicked, &TForm1::Button4Click);
   Bind(Edit26, &Edit::exited, &TForm1::Edit26Exit);
+  for (int position = 0; position < kFilterEntries; ++position) {
+    Edit* box = filterBoxes_[position];
+    box->RoutePastes();
+    connect(box, &Edit::pasting, this, [this, position](const QString& text) {
+      RunHandler([&] { FilterBoxPaste(position, text); });
+    });
+  }
 
   Edit26->setFocus(Qt::OtherFocusReason);
   RunHandler([this] { FormCreate(); });
@@ -76,6 +85,22 @@ void TForm1::Button3Click() { close(); }
 void TForm1::Button4Click() { ResetPool(Pool()); }
 
 void TForm1::Edit26Exit() { ResetPool(Pool()); }
+
+// A whole ticket copied from the output area pastes as one number a box.
+void TForm1::FilterBoxPaste(int position, const QString& text) {
+  const TicketPaste paste = ReadTicketPaste(text.toStdString());
+  switch (paste.kind) {
+    case TicketPaste::Kind::Ticket:
+      FillRowFrom(*this, position, paste.numbers);
+      break;
+    case TicketPaste::Kind::Plain:
+      filterBoxes_[position]->PlainPaste();
+      break;
+    case TicketPaste::Kind::Refused:
+      QApplication::beep();
+      break;
+  }
+}
 
 TextBox& TForm1::Entry(int position) { return *filterBoxes_.at(position); }
 TextBox& TForm1::Base() { return *Edit16; }

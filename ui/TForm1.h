@@ -30,6 +30,7 @@ class TForm1 : public QWidget, private FilterForm, private PickForm {
   void Button3Click();
   void Button4Click();
   void Edit26Exit();
+  void FilterBoxPaste(int position, const QString& text);
 
   template <typename Sender, typename Signal>
   void Bind(Sender* sender, Signal signal, void (TForm1::*handler)());

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "VotingFilter.h"
+
+namespace quorvane {
+
+// What a paste into a filter box holds.
+struct TicketPaste {
+  enum class Kind {
+    Ticket,  // two or more numbers, or a labelled line: they go into the row, one a box
+    Plain,   // at most one number and no label: an ordinary paste into the box
+    Refused  // something that is no ticket: nothing changes
+  };
+  Kind kind;
+  std::vector<std::string> numbers;  // as written, for a Ticket
+};
+
+// Reads a pasted text as a ticket: numbers of one or two digits between blanks and separators
+// (, ; 、 ， and the like), each line perhaps opening with a ticket label such as "03>", as the
+// output area shows tickets. A longer number or any other character refuses the whole paste.
+TicketPaste ReadTicketPaste(std::string_view text);
+
+// Writes `numbers` into the filter boxes from `position` on, one a box in entry order, and
+// empties the boxes after the last of them, so the row ends with exactly that ticket. Numbers
+// beyond the last box are dropped.
+void FillRowFrom(FilterForm& form, int position, const std::vector<std::string>& numbers);
+
+}  // namespace quorvane

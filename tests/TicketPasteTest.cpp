@@ -1,0 +1,84 @@
+#include "TicketPaste.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "StringFilterForm.h"
+
+namespace quorvane {
+namespace {
+
+using Kind = TicketPaste::Kind;
+using Numbers = std::vector<std::string>;
+
+TEST(ReadTicketPaste, TicketsComeOutAsTheirNumbers) {
+  const struct {
+    const char* text;
+    Numbers numbers;
+  } cases[] = {
+      {"01> 07 23 05 31 12 09", {"07", "23", "05", "31", "12", "09"}},
+      {"100> 01 02", {"01", "02"}},
+      {"07 23", {"07", "23"}},
+      {"7,23;5", {"7", "23", "5"}},
+      {"  3\t14 \r\n", {"3", "14"}},
+      {"05、12，33；8　9", {"05", "12", "33", "8", "9"}},
+      {"03> 05", {"05"}},  // a labelled line is a ticket, however short
+      {"01> 01 02\n02> 03 04\n", {"01", "02", "03", "04"}},
+      {"\n\n01 02\n", {"01", "02"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const TicketPaste paste = ReadTicketPaste(c.text);
+    EXPECT_EQ(paste.kind, Kind::Ticket);
+    EXPECT_EQ(paste.numbers, c.numbers);
+  }
+}
+
+TEST(ReadTicketPaste, OneNumberOrNoneIsAnOrdinaryPaste) {
+  for (const char* text : {"5", "05", " 12 ", "", "  ", "\n"}) {
+    SCOPED_TRACE(text);
+    const TicketPaste paste = ReadTicketPaste(text);
+    EXPECT_EQ(paste.kind, Kind::Plain);
+    EXPECT_TRUE(paste.numbers.empty());
+  }
+}
+
+TEST(ReadTicketPaste, AnythingElseIsRefused) {
+  for (const char* text : {"05 123", "123", "ab", "05 ab", "12a 13", "01 -02", "+1 2", "1.5 2",
+                           "33选6随机选号结果\n01> 01 02", "01 > 02 03", "02 03>", "03>", "3>>4 5",
+                           "０１ ０２", "x01 02"}) {
+    SCOPED_TRACE(text);
+    const TicketPaste paste = ReadTicketPaste(text);
+    EXPECT_EQ(paste.kind, Kind::Refused);
+    EXPECT_TRUE(paste.numbers.empty());
+  }
+}
+
+TEST(FillRowFrom, FillsFromTheBoxOnAndEmptiesTheRest) {
+  StringFilterForm form;
+  form.SetTicket({"11", "12", "13", "14", "15", "16", "17"});
+  FillRowFrom(form, 3, {"01", "02"});
+  const Numbers expected = {"11", "12", "13", "01", "02", "", ""};
+  for (int i = 0; i < kFilterEntries; ++i) {
+    EXPECT_EQ(form.Entry(i).Text(), i < 7 ? expected[i] : "") << i;
+  }
+}
+
+TEST(FillRowFrom, DropsWhatGoesPastTheLastBox) {
+  StringFilterForm form;
+  Numbers numbers;
+  for (int i = 1; i <= 25; ++i)
+    numbers.push_back(std::to_string(i));
+  FillRowFrom(form, 0, numbers);
+  for (int i = 0; i < kFilterEntries; ++i)
+    EXPECT_EQ(form.Entry(i).Text(), numbers[i]);
+  FillRowFrom(form, 19, numbers);
+  EXPECT_EQ(form.Entry(18).Text(), "19");
+  EXPECT_EQ(form.Entry(19).Text(), "1");
+  EXPECT_EQ(form.Entry(20).Text(), "2");
+}
+
+}  // namespace
+}  // namespace quorvane
