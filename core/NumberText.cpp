@@ -1,6 +1,6 @@
 #include "NumberText.h"
 
-#include <cstdlib>
+#include <charconv>
 #include <limits>
 #include <optional>
 
@@ -42,10 +42,22 @@ ConversionError::ConversionError(std::string_view text)
     : std::runtime_error("'" + std::string(text) + "' is not a valid integer value"), text_(text) {}
 
 std::string FormatNumber(std::int32_t value) {
-  const std::int64_t wide = value;
-  std::string digits = std::to_string(std::llabs(wide));
-  if (digits.size() < 2) digits.insert(0, "0");
-  return value < 0 ? "-" + digits : digits;
+  char token[12];
+  char* out = token;
+  if (value < 0) *out++ = '-';
+  // The magnitude of the most negative value fits only unsigned.
+  const std::uint32_t magnitude =
+      value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
+  return std::string(token, WriteNumberToken(out, magnitude));
+}
+
+char* WriteNumberToken(char* out, std::uint32_t value) {
+  if (value < 100) {
+    *out++ = static_cast<char>('0' + value / 10);
+    *out++ = static_cast<char>('0' + value % 10);
+    return out;
+  }
+  return std::to_chars(out, out + 10, value).ptr;
 }
 
 std::int32_t ParseInteger(std::string_view text) {

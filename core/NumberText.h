@@ -20,6 +20,10 @@ class ConversionError : public std::runtime_error {
 // The number token: decimal, at least two digits, zero-padded ("01", "33", "100", "-01").
 std::string FormatNumber(std::int32_t value);
 
+// Writes the token of a magnitude (at most 10 characters) from `out` on and returns the end, so
+// that long texts of tokens are written in place, without a string for each.
+char* WriteNumberToken(char* out, std::uint32_t value);
+
 // Strict conversion: optional leading blanks, an optional sign, then decimal digits to the end,
 // or "$", "x" or "0x" (either case) and hexadecimal digits to the end. Anything else, trailing
 // blanks included, and any value outside the signed 32-bit range raises ConversionError.

@@ -1,7 +1,6 @@
 #include "TicketGenerator.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 #include <stdexcept>
 
@@ -47,15 +46,6 @@ std::optional<std::string_view> PickRefusal(std::int32_t tickets, std::int32_t b
   if (tickets > kMaxTickets) return kTooManyTickets;
   if (perTicket >= 1 && perTicket > basicCount) return kTicketTooLong;
   return std::nullopt;
-}
-
-char* WriteNumberToken(char* out, std::uint32_t value) {
-  if (value < 100) {
-    *out++ = static_cast<char>('0' + value / 10);
-    *out++ = static_cast<char>('0' + value % 10);
-    return out;
-  }
-  return std::to_chars(out, out + 10, value).ptr;
 }
 
 TicketDraw::TicketDraw(std::int32_t basicCount, std::int32_t perTicket)

@@ -42,10 +42,6 @@ void GenerateTickets(PickForm& form, RandomSource& random);
 std::optional<std::string_view> PickRefusal(std::int32_t tickets, std::int32_t basicCount,
                                             std::int32_t perTicket);
 
-// Writes the number token of `value` (what FormatNumber gives, at most 10 characters) from
-// `out` on and returns the end: the whole text is written in place, without temporary strings.
-char* WriteNumberToken(char* out, std::uint32_t value);
-
 // Draws ticket after ticket of k distinct numbers of 1..N, each ordered k-tuple equally likely
 // and every ticket independent of the ones before. k <= 0 draws nothing; 1 <= k requires k <= N
 // (std::invalid_argument otherwise) since such a ticket could never be completed.

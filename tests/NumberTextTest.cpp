@@ -33,6 +33,22 @@ TEST(FormatNumber, PadsToTwoDigits) {
     EXPECT_EQ(FormatNumber(c.value), c.token) << c.value;
 }
 
+TEST(WriteNumberToken, WritesPaddedDecimalInPlace) {
+  const auto check = [](std::uint32_t value) {
+    std::string expected = std::to_string(value);
+    if (expected.size() < 2) expected.insert(0, "0");
+    char buffer[12] = "##########!";
+    const char* end = WriteNumberToken(buffer, value);
+    EXPECT_EQ(std::string(static_cast<const char*>(buffer), end), expected);
+    EXPECT_EQ(buffer[10], '!') << "more than ten characters for " << value;
+  };
+  for (std::uint32_t value = 0; value <= 200000; ++value)
+    check(value);
+  for (std::uint32_t value : {999999u, 1000000u, 99999999u, 1000000000u, 4294967295u}) {
+    check(value);
+  }
+}
+
 TEST(ParseInteger, AcceptsDecimalAndHexadecimal) {
   const struct {
     const char* text;

@@ -317,21 +317,6 @@ TEST_F(Pick, EachPickStartsFromAFreshSeed) {
   EXPECT_EQ(clock, 1003u) << "one seed at construction and one per pick";
 }
 
-TEST(WriteNumberToken, WritesWhatFormatNumberGives) {
-  const auto check = [](std::uint32_t value) {
-    char buffer[12] = "##########!";
-    const char* end = WriteNumberToken(buffer, value);
-    EXPECT_EQ(std::string_view(buffer, end - buffer),
-              FormatNumber(static_cast<std::int32_t>(value)));
-    EXPECT_EQ(buffer[10], '!') << "more than ten characters for " << value;
-  };
-  for (std::uint32_t value = 0; value <= 200000; ++value)
-    check(value);
-  for (std::uint32_t value : {999999u, 1000000u, 99999999u, 1000000000u, 2147483647u}) {
-    check(value);
-  }
-}
-
 TEST(TicketDraw, RefusesTicketsThatCouldNeverBeCompleted) {
   EXPECT_THROW(TicketDraw(5, 6), std::invalid_argument);
   EXPECT_THROW(TicketDraw(0, 1), std::invalid_argument);
