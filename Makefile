@@ -9,7 +9,7 @@ MAKEFLAGS += --no-print-directory
 all: build
 
 deps:
-	@scripts/install-deps.sh
+	@scripts/install-deps.sh $(DEPS)
 
 configure: deps
 	@cmake --preset $(PRESET) >/dev/null
@@ -28,3 +28,6 @@ bench: build
 
 clean:
 	@rm -rf build
+
+# The install test validates the desktop files: make test installs the validators too.
+test: DEPS += validate

@@ -9,6 +9,13 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-arphic-uming fonts-arphic-ukai
 )
+# Named groups for the steps beyond building and running, given as arguments:
+for group in "$@"; do
+  case $group in
+    validate) packages+=(desktop-file-utils appstream) ;;  # the install test's validators
+    *) echo "unknown package group: $group" >&2 && exit 2 ;;
+  esac
+done
 # Extra groups on demand, e.g. QUORVANE_EXTRA_PACKAGES="xvfb xdotool" for screenshots.
 read -r -a extra <<<"${QUORVANE_EXTRA_PACKAGES:-}"
 packages+=("${extra[@]}")
