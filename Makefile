@@ -29,5 +29,13 @@ bench: build
 clean:
 	@rm -rf build
 
-# The install test validates the desktop files: make test installs the validators too.
+# Beyond run and test; each installs the tools it needs first (scripts/install-deps.sh groups).
+.PHONY: package
+
 test: DEPS += validate
+
+# The .deb, in build/release: make package && sudo apt install ./build/release/quorvane_*.deb
+package: DEPS += package
+package: build
+	@cd $(BUILD_DIR) && cpack -G DEB
+	@scripts/check-package.sh $(BUILD_DIR)/quorvane_*.deb

@@ -13,6 +13,7 @@ packages=(
 for group in "$@"; do
   case $group in
     validate) packages+=(desktop-file-utils appstream) ;;  # the install test's validators
+    package) packages+=(dpkg-dev file) ;;                  # CPack's .deb and its dependencies
     *) echo "unknown package group: $group" >&2 && exit 2 ;;
   esac
 done
