@@ -30,7 +30,7 @@ clean:
 	@rm -rf build
 
 # Beyond run and test; each installs the tools it needs first (scripts/install-deps.sh groups).
-.PHONY: package
+.PHONY: package sanitize
 
 test: DEPS += validate
 
@@ -39,3 +39,7 @@ package: DEPS += package
 package: build
 	@cd $(BUILD_DIR) && cpack -G DEB
 	@scripts/check-package.sh $(BUILD_DIR)/quorvane_*.deb
+
+# Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+sanitize:
+	@$(MAKE) test PRESET=asan
