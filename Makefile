@@ -30,7 +30,7 @@ clean:
 	@rm -rf build
 
 # Beyond run and test; each installs the tools it needs first (scripts/install-deps.sh groups).
-.PHONY: package sanitize
+.PHONY: package sanitize fuzz fuzz-smoke
 
 test: DEPS += validate
 
@@ -43,3 +43,10 @@ package: build
 # Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize:
 	@$(MAKE) test PRESET=asan
+
+# Each fuzz target for FUZZ_SECONDS; fuzz-smoke is the short run CI makes.
+FUZZ_SECONDS ?= 600
+fuzz:
+	@scripts/fuzz.sh $(FUZZ_SECONDS)
+fuzz-smoke:
+	@scripts/fuzz.sh 15

@@ -13,6 +13,7 @@ packages=(
 for group in "$@"; do
   case $group in
     validate) packages+=(desktop-file-utils appstream) ;;  # the install test's validators
+    fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;       # libFuzzer and its sanitizers
     package) packages+=(dpkg-dev file) ;;                  # CPack's .deb and its dependencies
     *) echo "unknown package group: $group" >&2 && exit 2 ;;
   esac
