@@ -30,7 +30,7 @@ clean:
 	@rm -rf build
 
 # Beyond run and test; each installs the tools it needs first (scripts/install-deps.sh groups).
-.PHONY: package sanitize fuzz fuzz-smoke
+.PHONY: package sanitize fuzz fuzz-smoke format-check tidy
 
 test: DEPS += validate
 
@@ -50,3 +50,11 @@ fuzz:
 	@scripts/fuzz.sh $(FUZZ_SECONDS)
 fuzz-smoke:
 	@scripts/fuzz.sh 15
+
+format-check:
+	@scripts/install-deps.sh lint
+	@git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
+
+# clang-tidy over every source; a few minutes on two cores.
+tidy: build
+	@scripts/tidy.sh $(BUILD_DIR)

@@ -15,6 +15,7 @@ for group in "$@"; do
     validate) packages+=(desktop-file-utils appstream) ;;  # the install test's validators
     fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;       # libFuzzer and its sanitizers
     package) packages+=(dpkg-dev file) ;;                  # CPack's .deb and its dependencies
+    lint) packages+=(clang-format clang-tidy) ;;           # the style and static checks
     *) echo "unknown package group: $group" >&2 && exit 2 ;;
   esac
 done
