@@ -9,7 +9,7 @@ MAKEFLAGS += --no-print-directory
 all: build
 
 deps:
-	@scripts/install-deps.sh
+	@scripts/install-deps.sh $(DEPS)
 
 configure: deps
 	@cmake --preset $(PRESET) >/dev/null
@@ -28,3 +28,33 @@ bench: build
 
 clean:
 	@rm -rf build
+
+# Beyond run and test; each installs the tools it needs first (scripts/install-deps.sh groups).
+.PHONY: package sanitize fuzz fuzz-smoke format-check tidy
+
+test: DEPS += validate
+
+# The .deb, in build/release: make package && sudo apt install ./build/release/quorvane_*.deb
+package: DEPS += package
+package: build
+	@cd $(BUILD_DIR) && cpack -G DEB
+	@scripts/check-package.sh $(BUILD_DIR)/quorvane_*.deb
+
+# Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+sanitize:
+	@$(MAKE) test PRESET=asan
+
+# Each fuzz target for FUZZ_SECONDS; fuzz-smoke is the short run CI makes.
+FUZZ_SECONDS ?= 600
+fuzz:
+	@scripts/fuzz.sh $(FUZZ_SECONDS)
+fuzz-smoke:
+	@scripts/fuzz.sh 15
+
+format-check:
+	@scripts/install-deps.sh lint
+	@git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
+
+# clang-tidy over every source; a few minutes on two cores.
+tidy: build
+	@scripts/tidy.sh $(BUILD_DIR)

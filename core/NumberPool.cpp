@@ -1,5 +1,6 @@
 #include "NumberPool.h"
 
+#include <algorithm>
 #include <string>
 
 #include "NumberList.h"
@@ -13,12 +14,7 @@ constexpr std::string_view kDefaultBasicCount = "33";
 
 bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
-bool IsBlank(std::string_view text) {
-  for (char c : text) {
-    if (!IsBlankOrControl(c)) return false;
-  }
-  return true;
-}
+bool IsBlank(std::string_view text) { return std::ranges::all_of(text, IsBlankOrControl); }
 
 // A basic count left blank falls back to the default, in the box itself, before conversion.
 std::int32_t ReadBasicCount(TextBox& basicCount) {

@@ -9,6 +9,16 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-arphic-uming fonts-arphic-ukai
 )
+# Named groups for the steps beyond building and running, given as arguments:
+for group in "$@"; do
+  case $group in
+    validate) packages+=(desktop-file-utils appstream) ;;  # the install test's validators
+    fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;       # libFuzzer and its sanitizers
+    package) packages+=(dpkg-dev file) ;;                  # CPack's .deb and its dependencies
+    lint) packages+=(clang-format clang-tidy) ;;           # the style and static checks
+    *) echo "unknown package group: $group" >&2 && exit 2 ;;
+  esac
+done
 # Extra groups on demand, e.g. QUORVANE_EXTRA_PACKAGES="xvfb xdotool" for screenshots.
 read -r -a extra <<<"${QUORVANE_EXTRA_PACKAGES:-}"
 packages+=("${extra[@]}")

@@ -14,10 +14,10 @@ namespace {
 
 // The window as it must be drawn, written out independently of the layout table it is built from.
 struct Expected {
-  const char* name;
-  const char* parent;
+  const char* name = nullptr;
+  const char* parent = nullptr;
   QRect geometry;
-  const char* text;
+  const char* text = nullptr;
   int maxLength = 32767;  // Qt's "no limit"
   bool readOnly = false;
   QColor ink = Qt::red;
@@ -73,11 +73,11 @@ const char* const kFilterRow[] = {"Edit1",  "Edit2",  "Edit3",  "Edit4",  "Edit5
                                   "Edit23", "Edit24", "Edit25"};
 
 QString TextOf(const QWidget* widget) {
-  if (auto* edit = qobject_cast<const QLineEdit*>(widget)) return edit->text();
-  if (auto* label = qobject_cast<const QLabel*>(widget)) return label->text();
-  if (auto* button = qobject_cast<const QPushButton*>(widget)) return button->text();
-  if (auto* group = qobject_cast<const QGroupBox*>(widget)) return group->title();
-  if (auto* memo = qobject_cast<const QPlainTextEdit*>(widget)) return memo->toPlainText();
+  if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) return edit->text();
+  if (const auto* label = qobject_cast<const QLabel*>(widget)) return label->text();
+  if (const auto* button = qobject_cast<const QPushButton*>(widget)) return button->text();
+  if (const auto* group = qobject_cast<const QGroupBox*>(widget)) return group->title();
+  if (const auto* memo = qobject_cast<const QPlainTextEdit*>(widget)) return memo->toPlainText();
   return QStringLiteral("<no text>");
 }
 
@@ -100,7 +100,7 @@ TEST_F(FormLayout, ControlsStandWhereTheyBelongWithTheirTexts) {
     const QPalette::ColorRole role =
         qobject_cast<const QLineEdit*>(control) != nullptr ? QPalette::Text : QPalette::WindowText;
     EXPECT_EQ(control->palette().color(role), e.ink);
-    if (auto* edit = qobject_cast<const QLineEdit*>(control)) {
+    if (const auto* edit = qobject_cast<const QLineEdit*>(control)) {
       EXPECT_EQ(edit->maxLength(), e.maxLength);
       EXPECT_EQ(edit->isReadOnly(), e.readOnly);
     }
@@ -134,7 +134,7 @@ TEST_F(FormLayout, TabWalksTheControlsInOrderAndWrapsAround) {
     EXPECT_EQ(widget->objectName(), expected[i]) << "stop " << i;
     do {
       widget = widget->nextInFocusChain();
-    } while (widget != nullptr && !(widget->focusPolicy() & Qt::TabFocus));
+    } while (widget != nullptr && (widget->focusPolicy() & Qt::TabFocus) == 0);
   }
   EXPECT_EQ(widget->objectName(), "Edit26");
 }

@@ -141,7 +141,7 @@ TEST(ParseInteger, ErrorCarriesTheTextAsGiven) {
 }
 
 TEST(ParseInteger, RoundTripsFormattedNumbers) {
-  for (std::int64_t v = kMin; v <= kMax; v += 65521 * 1021) {
+  for (std::int64_t v = kMin; v <= kMax; v += std::int64_t{65521} * 1021) {
     const auto value = static_cast<std::int32_t>(v);
     EXPECT_EQ(ParseInteger(FormatNumber(value)), value);
   }

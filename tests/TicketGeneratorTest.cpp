@@ -139,7 +139,7 @@ double ChiSquare(const std::vector<double>& observed, const std::vector<double>&
 // A chi-square value that a uniform source exceeds with probability below 1e-9: the
 // Wilson-Hilferty approximation at six standard deviations, which errs on the wide side.
 double ChiSquareLimit(std::size_t degreesOfFreedom) {
-  const double df = static_cast<double>(degreesOfFreedom);
+  const auto df = static_cast<double>(degreesOfFreedom);
   const double spread = 2.0 / (9.0 * df);
   return df * std::pow(1.0 - spread + 6.0 * std::sqrt(spread), 3.0);
 }
@@ -414,6 +414,7 @@ TEST(TicketStatistics, OrderedTuplesAreEquallyLikely) {
     ++counts[ticket];
   ASSERT_EQ(counts.size(), 60u);  // 5 * 4 * 3
   std::vector<double> observed;
+  observed.reserve(counts.size());
   for (const auto& [ticket, count] : counts)
     observed.push_back(count);
   EXPECT_LT(ChiSquare(observed, std::vector<double>(60, 100000.0 / 60)), ChiSquareLimit(59));

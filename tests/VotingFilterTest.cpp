@@ -310,8 +310,8 @@ class LoggedForm final : public FilterForm {
   TextBox& Base() override { return base_; }
   TextBox& Count() override { return count_; }
   PoolTexts Pool() override { return {basicCount_, excluded_, selected_}; }
-  void ShowInformation(std::string_view) override { log.push_back("information"); }
-  void FocusFirstEntry() override { log.push_back("focus"); }
+  void ShowInformation(std::string_view) override { log.emplace_back("information"); }
+  void FocusFirstEntry() override { log.emplace_back("focus"); }
 
   std::vector<std::string> log;
 
@@ -337,7 +337,7 @@ TEST(FilterOrder, ReseedThenReadTheRowThenBaseThenCountThenExcludeThenFocus) {
   for (const auto& c : cases) {
     LoggedForm form(c.ticket);
     RandomSource random([&form] {
-      form.log.push_back("reseed");
+      form.log.emplace_back("reseed");
       return 42u;
     });
     form.log.clear();
@@ -377,8 +377,8 @@ TEST(PassWinners, AgreesWithPassesDoneOneByOne) {
   for (int trial = 0; trial < 2000; ++trial) {
     std::vector<std::int64_t> tallies(1 + generator() % 6);
     for (std::int64_t& tally : tallies)
-      tally = generator() % 4;
-    const std::int64_t passes = generator() % (tallies.size() + 4);
+      tally = static_cast<std::int64_t>(generator() % 4);
+    const auto passes = static_cast<std::int64_t>(generator() % (tallies.size() + 4));
     std::vector<int> winners = PassWinners(tallies, passes);
     ASSERT_LE(winners.size(), tallies.size() + 1);
     winners.resize(passes, 0);

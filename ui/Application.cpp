@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include <QFont>
+#include <QIcon>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QTimer>
@@ -36,6 +37,9 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   // One look on every desktop, so the fixed pixel layout fits the same everywhere.
   setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   InstallFontSubstitutes();
+  // The icon of every window and of the taskbar button, and the desktop entry they belong to.
+  setWindowIcon(QIcon(QStringLiteral(":/icons/org.quorvane.Quorvane.svg")));
+  setDesktopFileName(QStringLiteral("org.quorvane.Quorvane"));
 }
 
 void ReportFailure(const QString& message) {

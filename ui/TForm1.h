@@ -39,7 +39,7 @@ class TForm1 : public QWidget, private FilterForm, private PickForm {
   TextBox& Entry(int position) override;
   TextBox& Base() override;
   TextBox& Count() override;
-  PoolTexts Pool() override;
+  PoolTexts Pool() final;  // also called while the window is built
   void FocusFirstEntry() override;
   TextBox& TicketCount() override;
   TextBox& BasicCount() override;

@@ -6,5 +6,5 @@ int main(int argc, char** argv) {
   quorvane::ui::TForm1 form;
   quorvane::ui::CentreOnDesktop(form);
   form.show();
-  return application.exec();
+  return quorvane::ui::Application::exec();
 }
