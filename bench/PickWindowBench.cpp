@@ -73,5 +73,6 @@ int main(int argc, char** argv) {
                 quorvane::kTickets, *whole * 1e3, *oneByOne * 1e3, *oneByOne / *whole);
   }
   benchmark::Shutdown();
+  quorvane::window = nullptr;  // the form goes with main()
   return 0;
 }

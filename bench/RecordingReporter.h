@@ -25,7 +25,7 @@ class RecordingReporter : public benchmark::ConsoleReporter {
       if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
         medians_.insert(name);
       } else if (run.run_type != Run::RT_Iteration || run.error_occurred ||
-                 medians_.count(name) > 0) {
+                 medians_.contains(name)) {
         continue;
       }
       seconds_[name] = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);

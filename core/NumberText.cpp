@@ -48,7 +48,7 @@ std::string FormatNumber(std::int32_t value) {
   // The magnitude of the most negative value fits only unsigned.
   const std::uint32_t magnitude =
       value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
-  return std::string(token, WriteNumberToken(out, magnitude));
+  return {token, WriteNumberToken(out, magnitude)};
 }
 
 char* WriteNumberToken(char* out, std::uint32_t value) {
