@@ -137,26 +137,26 @@ void ApplyInk(QWidget& widget, Ink ink) {
   widget.setPalette(palette);
 }
 
-QWidget* CreateControl(const ControlSpec& spec, QWidget* parent) {
-  switch (spec.kind) {
+QWidget* CreateControl(const ControlSpec& row, QWidget* parent) {
+  switch (row.kind) {
     case GroupBox: {
-      auto* group = new QGroupBox(spec.text, parent);
+      auto* group = new QGroupBox(row.text, parent);
       group->setFont(FontFor(Face::Inherit));
       ApplyInk(*group, Ink::Red);
       return group;
     }
     case Edit: {
-      auto* edit = new ui::Edit(spec.text, parent);
-      if (spec.look.maxLength > 0) edit->setMaxLength(spec.look.maxLength);
-      edit->setReadOnly(spec.look.readOnly);
+      auto* edit = new ui::Edit(row.text, parent);
+      if (row.look.maxLength > 0) edit->setMaxLength(row.look.maxLength);
+      edit->setReadOnly(row.look.readOnly);
       return edit;
     }
     case Memo:
       return new ui::Memo(parent);
     case Label:
-      return new QLabel(spec.text, parent);
+      return new QLabel(row.text, parent);
     case Button: {
-      auto* button = new QPushButton(spec.text, parent);
+      auto* button = new QPushButton(row.text, parent);
       button->setAutoDefault(false);
       return button;
     }
@@ -196,14 +196,14 @@ const std::vector<std::string>& FilterBoxNames() {
 
 void BuildControls(QWidget& form) {
   std::map<std::string, QWidget*> built;
-  for (const ControlSpec& spec : FormControls()) {
-    QWidget* parent = spec.parent.empty() ? &form : built.at(spec.parent);
-    QWidget* control = CreateControl(spec, parent);
-    control->setObjectName(QString::fromStdString(spec.name));
-    control->setGeometry(spec.left, spec.top, spec.width, spec.height);
-    if (spec.look.face != Face::Inherit) control->setFont(FontFor(spec.look.face));
-    ApplyInk(*control, spec.look.ink);
-    built[spec.name] = control;
+  for (const ControlSpec& row : FormControls()) {
+    QWidget* parent = row.parent.empty() ? &form : built.at(row.parent);
+    QWidget* control = CreateControl(row, parent);
+    control->setObjectName(QString::fromStdString(row.name));
+    control->setGeometry(row.left, row.top, row.width, row.height);
+    if (row.look.face != Face::Inherit) control->setFont(FontFor(row.look.face));
+    ApplyInk(*control, row.look.ink);
+    built[row.name] = control;
   }
   for (const Caption& caption : FormCaptions()) {
     auto* label = static_cast<QLabel*>(built.at(caption.label));
