@@ -20,10 +20,12 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # quorvane_<version>_<arch>.deb
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${QUORVANE_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Loaded at run time: the display plugins, the SVG plugins that draw the window icon, and a font
+# Loaded at run time: the display plugins, the SVG plugins that draw the window icon, Qt's
+# translations of its own texts (menus, buttons) for the desktop's language, and a font
 # with the Chinese characters of the window's texts (a brush face for the large ones is a bonus).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, libqt6svg6, fonts-arphic-uming | fonts-noto-cjk | fonts-wqy-zenhei")
+    "qt6-qpa-plugins, libqt6svg6, qt6-translations-l10n, \
+fonts-arphic-uming | fonts-noto-cjk | fonts-wqy-zenhei")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-arphic-ukai")
 
 include(CPack)

@@ -19,6 +19,7 @@ fi
 depends=$(dpkg-deb --field "$deb" Depends)
 names=$(tr ',|' '\n\n' <<<"$depends" | sed 's/(.*//; s/ //g')
 for needed in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 qt6-qpa-plugins libqt6svg6 \
+  qt6-translations-l10n \
   fonts-arphic-uming; do
   if ! grep -Fxq "$needed" <<<"$names"; then
     echo "FAIL: $deb does not depend on $needed (Depends: $depends)" >&2

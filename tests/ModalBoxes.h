@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -15,6 +16,9 @@ struct SeenBox {
   QString text;
   QMessageBox::Icon icon;
   int buttons;
+  QString okText;  // what the OK button reads
+  QRect frame;     // where it stood, title bar included
+  QRect screen;    // the available area of its screen
 };
 
 // Answers every modal message box with OK as soon as it opens, and remembers what it showed.
@@ -42,7 +46,10 @@ class ModalBoxes {
     int buttons = 0;
     for (QAbstractButton* button : box->buttons())
       buttons |= box->standardButton(button);
-    seen_.push_back({box->windowTitle(), box->text(), box->icon(), buttons});
+    const QScreen* screen = box->screen();
+    seen_.push_back({box->windowTitle(), box->text(), box->icon(), buttons,
+                     box->button(QMessageBox::Ok)->text(), box->frameGeometry(),
+                     screen != nullptr ? screen->availableGeometry() : QRect()});
     box->button(QMessageBox::Ok)->click();
   }
 

@@ -2,11 +2,16 @@
 
 #include <QFont>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QScreen>
-#include <QStyleFactory>
 #include <QTimer>
+#include <QTranslator>
 #include <QWidget>
 
+#include <algorithm>
+#include <memory>
+
+#include "FormStyle.h"
 #include "MessageBoxes.h"
 
 namespace quorvane::ui {
@@ -34,12 +39,22 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   // The name only: a display name would be appended to every window caption.
   setApplicationName(kApplicationTitle);
   setApplicationVersion(QStringLiteral("5.88"));
-  // One look on every desktop, so the fixed pixel layout fits the same everywhere.
-  setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  setStyle(new FormStyle);
   InstallFontSubstitutes();
+  InstallQtTranslations(QLocale::system());
   // The icon of every window and of the taskbar button, and the desktop entry they belong to.
   setWindowIcon(QIcon(QStringLiteral(":/icons/org.quorvane.Quorvane.svg")));
   setDesktopFileName(QStringLiteral("org.quorvane.Quorvane"));
+}
+
+QTranslator* InstallQtTranslations(const QLocale& locale) {
+  auto translator = std::make_unique<QTranslator>(qApp);
+  if (!translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    return nullptr;
+  }
+  QCoreApplication::installTranslator(translator.get());
+  return translator.release();
 }
 
 void ReportFailure(const QString& message) {
@@ -53,12 +68,62 @@ void ReportFailure(const QString& message) {
 
 bool FailurePending() { return failurePending; }
 
-void CentreOnDesktop(QWidget& window) {
-  const QScreen* screen = window.screen();
-  if (screen == nullptr) return;
-  QRect frame = window.frameGeometry();
-  frame.moveCenter(screen->availableGeometry().center());
-  window.move(frame.topLeft());
+QString ConversionMessage(const ConversionError& error) {
+  constexpr qsizetype kMostShown = 64;
+  const QList<uint> text = QString::fromStdString(error.Text()).toUcs4();
+  const auto chars = [&](qsizetype from, qsizetype count) {
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(text.data() + from), count);
+  };
+  QString shown = chars(0, text.size());
+  if (text.size() > kMostShown) {
+    const qsizetype head = kMostShown / 2;
+    const qsizetype tail = kMostShown - head - 1;
+    shown = chars(0, head) + QStringLiteral("…") + chars(text.size() - tail, tail);
+  }
+  return QString::fromStdString(ConversionError::MessageFor(shown.toStdString()));
 }
+
+QPoint CentredPosition(const QRect& available, const QSize& frame) {
+  QRect placed({}, frame);
+  placed.moveCenter(available.center());
+  return {std::max(placed.left(), available.left()), std::max(placed.top(), available.top())};
+}
+
+namespace {
+
+// Centres its window again whenever the frame around it changes size, until it has done so
+// once for a real frame, or gives up after a while on a platform that never tells the frame.
+class FrameCentring : public QObject {
+ public:
+  explicit FrameCentring(QWidget& window) : QObject(&window), window_(window) {
+    window.installEventFilter(this);
+    QTimer::singleShot(kPatienceMs, this, &QObject::deleteLater);
+  }
+
+  void Centre() {
+    const QScreen* screen = window_.screen();
+    if (screen == nullptr) return;
+    frame_ = window_.frameGeometry().size();
+    window_.move(CentredPosition(screen->availableGeometry(), frame_));
+    if (frame_ != window_.size()) deleteLater();
+  }
+
+ protected:
+  // Qt learns the frame at no one event (a move for one window, a paint for another), so
+  // every event of the window is a chance to see it.
+  bool eventFilter(QObject* watched, QEvent* /*event*/) override {
+    if (watched == &window_ && window_.frameGeometry().size() != frame_) Centre();
+    return false;
+  }
+
+ private:
+  static constexpr int kPatienceMs = 3000;
+  QWidget& window_;
+  QSize frame_;
+};
+
+}  // namespace
+
+void CentreOnDesktop(QWidget& window) { (new FrameCentring(window))->Centre(); }
 
 }  // namespace quorvane::ui

@@ -8,6 +8,7 @@
 
 #include <map>
 
+#include "Button.h"
 #include "Edit.h"
 #include "Memo.h"
 
@@ -98,6 +99,15 @@ const std::vector<Caption> kCaptions = {
     {"Label2", "Edit16"}, {"Label3", "Edit17"}, {"Label7", "Edit18"}, {"Label8", "Edit28"},
 };
 
+std::vector<SpokenName> MakeFormSpokenNames() {
+  std::vector<SpokenName> names = {{"Memo1", QStringLiteral("随机选号结果")}};
+  int place = 0;
+  for (const std::string& box : FilterBoxNames()) {
+    names.push_back({box, QStringLiteral("需要筛选的号码 %1").arg(++place)});
+  }
+  return names;
+}
+
 std::vector<std::string> MakeFormTabOrder() {
   std::vector<std::string> order = {"Edit26", "Edit27", "Edit19", "Memo1", "Button2", "Button3"};
   for (const std::string& name : FilterBoxNames())
@@ -156,7 +166,7 @@ QWidget* CreateControl(const ControlSpec& row, QWidget* parent) {
     case Label:
       return new QLabel(row.text, parent);
     case Button: {
-      auto* button = new QPushButton(row.text, parent);
+      auto* button = new ui::Button(row.text, parent);
       button->setAutoDefault(false);
       return button;
     }
@@ -184,6 +194,11 @@ const std::vector<ControlSpec>& FormControls() {
 
 const std::vector<Caption>& FormCaptions() { return kCaptions; }
 
+const std::vector<SpokenName>& FormSpokenNames() {
+  static const std::vector<SpokenName> names = MakeFormSpokenNames();
+  return names;
+}
+
 const std::vector<std::string>& FormTabOrder() {
   static const std::vector<std::string> order = MakeFormTabOrder();
   return order;
@@ -210,6 +225,9 @@ void BuildControls(QWidget& form) {
     QWidget* box = built.at(caption.box);
     label->setBuddy(box);
     box->setAccessibleName(label->text());
+  }
+  for (const SpokenName& spoken : FormSpokenNames()) {
+    built.at(spoken.control)->setAccessibleName(spoken.name);
   }
   const std::vector<std::string>& order = FormTabOrder();
   for (std::size_t i = 1; i < order.size(); ++i) {

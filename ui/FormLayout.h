@@ -46,10 +46,19 @@ struct Caption {
   std::string box;
 };
 
+// What a screen reader calls a control where its caption would not tell it apart: the filter
+// boxes share one caption, and the output area has none.
+struct SpokenName {
+  std::string control;
+  QString name;
+};
+
 // All controls, parents before children, each parent's children bottom-most first.
 const std::vector<ControlSpec>& FormControls();
 
 const std::vector<Caption>& FormCaptions();
+
+const std::vector<SpokenName>& FormSpokenNames();
 
 // The keyboard's walk through the window's controls, from the one that starts with the focus.
 const std::vector<std::string>& FormTabOrder();

@@ -3,11 +3,14 @@
 #include <QApplication>
 #include <QPushButton>
 
+#include <algorithm>
+
 #include "Application.h"
 #include "Edit.h"
 #include "FormLayout.h"
 #include "Memo.h"
 #include "MessageBoxes.h"
+#include "PasteGuard.h"
 #include "RandomSource.h"
 #include "TicketPaste.h"
 
@@ -56,10 +59,15 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   Bind(Button3, &QPushButton::clicked, &TForm1::Button3Click);
   Bind(Button4, &QPushButton::clicked, &TForm1::Button4Click);
   Bind(Edit26, &Edit::exited, &TForm1::Edit26Exit);
-  for (int position = 0; position < kFilterEntries; ++position) {
-    Edit* box = filterBoxes_[position];
-    box->RoutePastes();
-    connect(box, &Edit::pasting, this, [this, position](const QString& text) {
+  // Every single-line box takes one line of a paste; the filter row reads whole tickets.
+  for (Edit* box : findChildren<Edit*>()) {
+    const auto position =
+        static_cast<int>(std::ranges::find(filterBoxes_, box) - filterBoxes_.begin());
+    if (position == kFilterEntries) {
+      PasteGuard::Install(*box);
+      continue;
+    }
+    PasteGuard::Install(*box, [this, position](const QString& text) {
       RunHandler([&] { FilterBoxPaste(position, text); });
     });
   }
@@ -94,7 +102,7 @@ void TForm1::FilterBoxPaste(int position, const QString& text) {
       FillRowFrom(*this, position, paste.numbers);
       break;
     case TicketPaste::Kind::Plain:
-      filterBoxes_[position]->PlainPaste();
+      PasteGuard::InsertFirstLine(*filterBoxes_[position], text);
       break;
     case TicketPaste::Kind::Refused:
       QApplication::beep();
@@ -106,7 +114,7 @@ TextBox& TForm1::Entry(int position) { return *filterBoxes_.at(position); }
 TextBox& TForm1::Base() { return *Edit16; }
 TextBox& TForm1::Count() { return *Edit17; }
 PoolTexts TForm1::Pool() { return {*Edit26, *Edit18, *Edit28}; }
-void TForm1::FocusFirstEntry() { filterBoxes_[0]->setFocus(Qt::OtherFocusReason); }
+void TForm1::FocusFirstEntry() { filterBoxes_[0]->TakeFocus(); }
 TextBox& TForm1::TicketCount() { return *Edit19; }
 TextBox& TForm1::BasicCount() { return *Edit26; }
 TextBox& TForm1::PerTicket() { return *Edit27; }
