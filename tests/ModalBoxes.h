@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -17,8 +18,9 @@ struct SeenBox {
   QMessageBox::Icon icon;
   int buttons;
   QString okText;  // what the OK button reads
-  QRect frame;     // where it stood, title bar included
-  QRect screen;    // the available area of its screen
+  Qt::TextFormat format;
+  QRect frame;   // where it stood, title bar included
+  QRect screen;  // the available area of its screen
 };
 
 // Answers every modal message box with OK as soon as it opens, and remembers what it showed.
@@ -48,7 +50,7 @@ class ModalBoxes {
       buttons |= box->standardButton(button);
     const QScreen* screen = box->screen();
     seen_.push_back({box->windowTitle(), box->text(), box->icon(), buttons,
-                     box->button(QMessageBox::Ok)->text(), box->frameGeometry(),
+                     box->button(QMessageBox::Ok)->text(), box->textFormat(), box->frameGeometry(),
                      screen != nullptr ? screen->availableGeometry() : QRect()});
     box->button(QMessageBox::Ok)->click();
   }

@@ -554,5 +554,42 @@ TEST_F(Window, InformationBoxLeavesRoomForItsTitle) {
   EXPECT_GE(boxes.Seen()[0].frame.width(), 240);
 }
 
+TEST_F(Window, TabLeavesTheOutputAreaLikeAnyBox) {
+  QTest::mouseClick(Button("Button2"), Qt::LeftButton);
+  const QString tickets = Output();
+  auto* output = form->findChild<QPlainTextEdit*>("Memo1");
+  output->setFocus(Qt::MouseFocusReason);
+  QTest::keyClick(output, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), Button("Button2"));
+  output->setFocus(Qt::MouseFocusReason);
+  QTest::keyClick(output, Qt::Key_Backtab);
+  EXPECT_EQ(QApplication::focusWidget(), Box("Edit19"));
+  EXPECT_EQ(Output(), tickets);
+}
+
+TEST_F(Window, PoolListsShowTheirStartAfterEveryWrite) {
+  Type("Edit26", "99");
+  QTest::keyClick(Box("Edit26"), Qt::Key_Tab);  // a list far wider than its box
+  EXPECT_EQ(Box("Edit28")->cursorPosition(), 0);
+  Box("Edit1")->setText("98");
+  Box("Edit16")->setText("0");
+  Box("Edit17")->setText("1");
+  QTest::mouseClick(Button("Button1"), Qt::LeftButton);
+  ASSERT_EQ(Excluded(), "98 ");
+  EXPECT_EQ(Box("Edit18")->cursorPosition(), 0);
+  EXPECT_EQ(Box("Edit28")->cursorPosition(), 0);
+}
+
+TEST_F(Window, BoxesShowTextsAsTypedNeverAsMarkup) {
+  ModalBoxes boxes;
+  Box("Edit1")->setText("05");
+  Box("Edit17")->setText("<b>1</b>");
+  QTest::mouseClick(Button("Button1"), Qt::LeftButton);
+  boxes.Settle(1);
+  ASSERT_EQ(boxes.Seen().size(), 1u);
+  EXPECT_EQ(boxes.Seen()[0].text, "'<b>1</b>' is not a valid integer value.");
+  EXPECT_EQ(boxes.Seen()[0].format, Qt::PlainText);
+}
+
 }  // namespace
 }  // namespace quorvane::ui
