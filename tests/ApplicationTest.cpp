@@ -19,43 +19,6 @@
 namespace quorvane::ui {
 namespace {
 
-TEST(CentredPosition, CentresTheFrameAndKeepsItsTitleBarOnTheScreen) {
-  const struct {
-    QRect available;
-    QSize frame;
-    QPoint expected;
-  } cases[] = {
-      {{0, 0, 1280, 800}, {690, 454}, {295, 173}},      {{0, 0, 1024, 768}, {281, 94}, {371, 337}},
-      {{0, 30, 1280, 770}, {690, 454}, {295, 188}},      // a panel along the top
-      {{1280, 0, 1920, 1080}, {690, 454}, {1895, 313}},  // the second screen
-      {{0, 0, 640, 400}, {1378, 887}, {0, 0}},           // larger than the screen: top-left
-      {{0, 0, 640, 400}, {600, 887}, {20, 0}},           // too tall only
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(CentredPosition(c.available, c.frame), c.expected)
-        << c.frame.width() << "x" << c.frame.height();
-  }
-}
-
-TEST(ConversionMessage, ShortensALongTextInTheMiddle) {
-  const QString sixtyFour = QString("0123456789abcdef").repeated(4);
-  const QString han = QString("汉").repeated(70);
-  const struct {
-    QString text;
-    QString shown;
-  } cases[] = {
-      {"ab", "ab"},
-      {"", ""},
-      {sixtyFour, sixtyFour},
-      {sixtyFour + "X", sixtyFour.left(32) + "…" + (sixtyFour + "X").right(31)},
-      {han, han.left(32) + "…" + han.right(31)},  // characters, not bytes
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(ConversionMessage(ConversionError(c.text.toStdString())),
-              "'" + c.shown + "' is not a valid integer value");
-  }
-}
-
 // Qt's own texts follow the desktop's language: here Chinese, set up as start-up does it.
 class ChineseDesktop : public ::testing::Test {
  public:

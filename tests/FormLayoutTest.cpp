@@ -198,11 +198,8 @@ TEST_F(FormLayout, LabelsNameTheirBoxes) {
 }
 
 TEST_F(FormLayout, ScreenReadersCanTellEveryControlApart) {
-  const char* filterRow[] = {"Edit1",  "Edit2",  "Edit3",  "Edit4",  "Edit5",  "Edit6",  "Edit7",
-                             "Edit8",  "Edit9",  "Edit10", "Edit11", "Edit12", "Edit13", "Edit14",
-                             "Edit15", "Edit20", "Edit21", "Edit22", "Edit23", "Edit24", "Edit25"};
   for (int place = 1; place <= 21; ++place) {
-    EXPECT_EQ(Control(filterRow[place - 1])->accessibleName(),
+    EXPECT_EQ(Control(kFilterRow[place - 1])->accessibleName(),
               QString("需要筛选的号码 %1").arg(place));
   }
   EXPECT_EQ(Control("Memo1")->accessibleName(), "随机选号结果");

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include <map>
+#include <stdexcept>
 
 #include "Button.h"
 #include "Edit.h"
@@ -209,7 +210,43 @@ const std::vector<std::string>& FilterBoxNames() {
   return names;
 }
 
-void BuildControls(QWidget& form) {
+namespace {
+
+// The control `name` of `built`, which must be a `Control`.
+template <typename Control>
+Control* Take(const std::map<std::string, QWidget*>& built, const std::string& name) {
+  const auto found = built.find(name);
+  auto* control = found == built.end() ? nullptr : qobject_cast<Control*>(found->second);
+  if (control == nullptr) {
+    throw std::logic_error("the layout has no " +
+                           std::string(Control::staticMetaObject.className()) + " " + name);
+  }
+  return control;
+}
+
+FormWidgets TakeWidgets(const std::map<std::string, QWidget*>& built) {
+  FormWidgets widgets{};
+  for (int position = 0; position < kFilterEntries; ++position) {
+    widgets.filterBoxes[position] = Take<ui::Edit>(built, FilterBoxNames().at(position));
+  }
+  widgets.Edit16 = Take<ui::Edit>(built, "Edit16");
+  widgets.Edit17 = Take<ui::Edit>(built, "Edit17");
+  widgets.Edit18 = Take<ui::Edit>(built, "Edit18");
+  widgets.Edit19 = Take<ui::Edit>(built, "Edit19");
+  widgets.Edit26 = Take<ui::Edit>(built, "Edit26");
+  widgets.Edit27 = Take<ui::Edit>(built, "Edit27");
+  widgets.Edit28 = Take<ui::Edit>(built, "Edit28");
+  widgets.Memo1 = Take<ui::Memo>(built, "Memo1");
+  widgets.Button1 = Take<ui::Button>(built, "Button1");
+  widgets.Button2 = Take<ui::Button>(built, "Button2");
+  widgets.Button3 = Take<ui::Button>(built, "Button3");
+  widgets.Button4 = Take<ui::Button>(built, "Button4");
+  return widgets;
+}
+
+}  // namespace
+
+FormWidgets BuildControls(QWidget& form) {
   std::map<std::string, QWidget*> built;
   for (const ControlSpec& row : FormControls()) {
     QWidget* parent = row.parent.empty() ? &form : built.at(row.parent);
@@ -233,6 +270,7 @@ void BuildControls(QWidget& form) {
   for (std::size_t i = 1; i < order.size(); ++i) {
     QWidget::setTabOrder(built.at(order[i - 1]), built.at(order[i]));
   }
+  return TakeWidgets(built);
 }
 
 }  // namespace quorvane::ui

@@ -6,6 +6,7 @@
 #include <QSpacerItem>
 
 #include "Application.h"
+#include "Placement.h"
 
 namespace quorvane::ui {
 
