@@ -4,8 +4,7 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quorvane)
 set(CPACK_PACKAGE_VENDOR "The Quorvane developers")
-set(CPACK_PACKAGE_CONTACT "The Quorvane developers <maintainers@quorvane.example.org>"
-    CACHE STRING "The maintainer of the .deb")
+set(CPACK_PACKAGE_CONTACT "${QUORVANE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "lottery ticket picker with a voting number filter")
 set(CPACK_PACKAGE_DESCRIPTION
     "Quorvane machine-picks lottery tickets of distinct random numbers from 1..N
