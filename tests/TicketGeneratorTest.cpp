@@ -16,7 +16,7 @@
 
 #include "NumberText.h"
 #include "RandomSource.h"
-#include "TextBox.h"
+#include "StringPickForm.h"
 
 namespace quorvane {
 namespace {
@@ -38,27 +38,6 @@ std::ostream& operator<<(std::ostream& out, const Typed& typed) {
   return out << '"' << typed.tickets << "\" \"" << typed.basicCount << "\" \"" << typed.perTicket
              << '"';
 }
-
-class FakePickForm final : public PickForm {
- public:
-  void Type(const Typed& typed) {
-    tickets.SetText(typed.tickets);
-    basicCount.SetText(typed.basicCount);
-    perTicket.SetText(typed.perTicket);
-  }
-
-  TextBox& TicketCount() override { return tickets; }
-  TextBox& BasicCount() override { return basicCount; }
-  TextBox& PerTicket() override { return perTicket; }
-  TextBox& Output() override { return output; }
-  void ShowInformation(std::string_view text) override { information.emplace_back(text); }
-
-  StringBox tickets{"5"};
-  StringBox basicCount{"33"};
-  StringBox perTicket{"6"};
-  StringBox output{"earlier tickets"};
-  std::vector<std::string> information;
-};
 
 // The numbers of " 07 23 05", after checking that each is a blank and a well-formed number token.
 Ticket ParseNumbers(std::string_view text) {
@@ -148,7 +127,7 @@ class Pick : public ::testing::Test {
  protected:
   // Types the three texts and presses the pick button; returns the output text.
   std::string Run(const Typed& typed) {
-    form.Type(typed);
+    form.Type(typed.tickets, typed.basicCount, typed.perTicket);
     GenerateTickets(form, random);
     return form.output.Text();
   }
@@ -159,7 +138,7 @@ class Pick : public ::testing::Test {
     EXPECT_EQ(form.output.Writes(), 0);
   }
 
-  FakePickForm form;
+  StringPickForm form{"earlier tickets"};
   RandomSource random{[] { return 42u; }};
 };
 
@@ -360,8 +339,8 @@ TEST_F(Pick, LargestRangeNeedsNoRangeSizedMemory) {
 // `tickets` tickets of k of 1..n drawn through the pick itself from a fixed seed, each checked.
 std::vector<Ticket> PickTickets(std::int32_t tickets, std::int32_t n, std::int32_t k,
                                 std::uint64_t seed) {
-  FakePickForm form;
-  form.Type({std::to_string(tickets), std::to_string(n), std::to_string(k)});
+  StringPickForm form;
+  form.Type(std::to_string(tickets), std::to_string(n), std::to_string(k));
   RandomSource random([seed] { return seed; });
   GenerateTickets(form, random);
   auto drawn = CheckedTickets(form.output.Text(),

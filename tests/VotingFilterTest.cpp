@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "FilterBoxNames.h"
 #include "NumberList.h"
 #include "NumberText.h"
 #include "StringFilterForm.h"
@@ -297,13 +298,10 @@ class LoggedForm final : public FilterForm {
   explicit LoggedForm(const std::vector<std::string>& ticket) {
     entries_.reserve(kFilterEntries);
     for (int position = 0; position < kFilterEntries; ++position) {
-      entries_.emplace_back(EntryName(position),
+      entries_.emplace_back(kFilterBoxNames[position],
                             position < static_cast<int>(ticket.size()) ? ticket[position] : "",
                             log);
     }
-  }
-  static std::string EntryName(int position) {
-    return "Edit" + std::to_string(position < 15 ? position + 1 : position + 5);
   }
 
   TextBox& Entry(int position) override { return entries_.at(position); }
@@ -344,9 +342,8 @@ TEST(FilterOrder, ReseedThenReadTheRowThenBaseThenCountThenExcludeThenFocus) {
     RunFilter(form, random);
 
     std::vector<std::string> expected = {"reseed"};
-    for (int position = 0; position < kFilterEntries; ++position) {
-      expected.push_back("read " + LoggedForm::EntryName(position));
-    }
+    for (const char* name : kFilterBoxNames)
+      expected.push_back(std::string("read ") + name);
     expected.insert(expected.end(), c.tail.begin(), c.tail.end());
     // How an exclusion reads the pool is the pool's business; its writes and their place are ours.
     std::erase_if(form.log, [](const std::string& event) {
