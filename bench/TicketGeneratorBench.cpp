@@ -45,7 +45,7 @@ std::string NaiveTicketText(std::int32_t tickets, std::int32_t basicCount, std::
     line << FormatNumber(i) << ">";
     std::vector<std::int32_t> drawn;
     while (static_cast<std::int32_t>(drawn.size()) < perTicket) {
-      const std::int32_t r = draw(random.engine());
+      const std::int32_t r = draw(random);
       if (r < 1 || std::find(drawn.begin(), drawn.end(), r) != drawn.end()) continue;
       drawn.push_back(r);
       line << " " << FormatNumber(r);

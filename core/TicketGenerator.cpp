@@ -1,7 +1,6 @@
 #include "TicketGenerator.h"
 
 #include <algorithm>
-#include <limits>
 #include <stdexcept>
 
 #include "NumberText.h"
@@ -64,30 +63,7 @@ TicketDraw::TicketDraw(std::int32_t basicCount, std::int32_t perTicket)
   }
 }
 
-std::uint32_t TicketDraw::Next32Bits(RandomSource& random) {
-  static_assert(RandomSource::Engine::min() == 0 &&
-                RandomSource::Engine::max() == std::numeric_limits<std::uint64_t>::max());
-  if (hasSpareBits_) {
-    hasSpareBits_ = false;
-    return static_cast<std::uint32_t>(spareBits_ >> 32);
-  }
-  spareBits_ = random.engine()();
-  hasSpareBits_ = true;
-  return static_cast<std::uint32_t>(spareBits_);
-}
-
-// Lemire's multiply-and-reject: the high half of bits * N is uniform over 0..N-1 once the
-// few low halves that would favour some results are rejected.
-std::uint32_t TicketDraw::DrawNumber(RandomSource& random) {
-  std::uint64_t product = std::uint64_t{Next32Bits(random)} * basicCount_;
-  if (static_cast<std::uint32_t>(product) < basicCount_) {
-    const std::uint32_t threshold = (0u - basicCount_) % basicCount_;
-    while (static_cast<std::uint32_t>(product) < threshold) {
-      product = std::uint64_t{Next32Bits(random)} * basicCount_;
-    }
-  }
-  return static_cast<std::uint32_t>(product >> 32) + 1;
-}
+std::uint32_t TicketDraw::DrawNumber(RandomSource& random) { return random.Below(basicCount_) + 1; }
 
 char* TicketDraw::WriteTicket(char* out, RandomSource& random) {
   if (perTicket_ <= 0) return out;

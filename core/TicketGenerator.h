@@ -61,7 +61,6 @@ class TicketDraw {
 
  private:
   std::uint32_t DrawNumber(RandomSource& random);
-  std::uint32_t Next32Bits(RandomSource& random);
 
   std::uint32_t basicCount_;
   std::int32_t perTicket_;
@@ -71,9 +70,6 @@ class TicketDraw {
   std::vector<std::uint32_t> stamps_;
   std::uint32_t ticket_ = 0;
   std::unordered_set<std::uint32_t> drawn_;  // sparse ranges: the current ticket's numbers
-  // A draw needs 32 random bits and the engine gives 64 at a time; the other half waits here.
-  std::uint64_t spareBits_ = 0;
-  bool hasSpareBits_ = false;
 };
 
 // The output text of a pick: the header line (the two box texts verbatim around "选", then
