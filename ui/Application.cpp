@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "MessageBoxes.h"
+#include "Version.h"
 
 namespace quorvane::ui {
 
@@ -33,13 +34,13 @@ void InstallFontSubstitutes() {
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   // The name only: a display name would be appended to every window caption.
   setApplicationName(kApplicationTitle);
-  setApplicationVersion(QStringLiteral("5.88"));
+  setApplicationVersion(QLatin1String(kVersion));
   // One look on every desktop, so the fixed pixel layout fits the same everywhere.
   setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   InstallFontSubstitutes();
   // The icon of every window and of the taskbar button, and the desktop entry they belong to.
-  setWindowIcon(QIcon(QStringLiteral(":/icons/org.quorvane.Quorvane.svg")));
-  setDesktopFileName(QStringLiteral("org.quorvane.Quorvane"));
+  setWindowIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(kApplicationId))));
+  setDesktopFileName(QLatin1String(kApplicationId));
 }
 
 void ReportFailure(const QString& message) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "Version.h"
+
 class QWidget;
 
 namespace quorvane::ui {
@@ -14,7 +16,7 @@ namespace quorvane::ui {
 
 inline constexpr int kClientWidth = 688;
 inline constexpr int kClientHeight = 433;
-inline const QString kFormCaption = QStringLiteral("QuorvaneV5.88");
+inline const QString kFormCaption = QStringLiteral("QuorvaneV") + QLatin1String(kVersion);
 
 enum class ControlKind { GroupBox, Edit, Memo, Label, Button, Shape };
 
