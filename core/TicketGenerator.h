@@ -50,7 +50,6 @@ class TicketDraw {
     return perTicket <= 0 || perTicket <= basicCount;
   }
 
-  // The most characters one ticket takes.
   std::size_t MaxTicketLength() const { return maxTicketLength_; }
 
   // Writes one blank and one number token for each number of a fresh ticket, in the order

@@ -26,7 +26,7 @@ constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 
 // The winners of `passes` passes done one by one, as written out for the filter: m is the first
 // tally, raised by any greater one; the first entry holding m wins and drops to 0.
-std::vector<int> LiteralWinners(std::vector<std::int64_t> votes, std::int64_t passes) {
+std::vector<int> WinnersOneByOne(std::vector<std::int64_t> votes, std::int64_t passes) {
   std::vector<int> winners;
   for (std::int64_t pass = 0; pass < passes; ++pass) {
     std::int64_t m = votes[0];
@@ -379,7 +379,7 @@ TEST(PassWinners, AgreesWithPassesDoneOneByOne) {
     std::vector<int> winners = PassWinners(tallies, passes);
     ASSERT_LE(winners.size(), tallies.size() + 1);
     winners.resize(passes, 0);
-    ASSERT_EQ(winners, LiteralWinners(tallies, passes)) << testing::PrintToString(tallies);
+    ASSERT_EQ(winners, WinnersOneByOne(tallies, passes)) << testing::PrintToString(tallies);
   }
 }
 
@@ -466,7 +466,7 @@ TEST(FilterStatistics, WinnersFollowTheLawOfSingleVotes) {
       for (int v = 0, code = sequence; v < c.base; ++v, code /= n)
         ++tallies[code % n];
       unsigned outcome = 0;
-      for (int winner : LiteralWinners(tallies, c.count))
+      for (int winner : WinnersOneByOne(tallies, c.count))
         outcome |= 1u << winner;
       exact[outcome] += 1.0 / sequences;
     }
