@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <map>
 #include <ostream>
@@ -14,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ChiSquare.h"
 #include "NumberText.h"
 #include "RandomSource.h"
 #include "StringPickForm.h"
@@ -104,23 +104,6 @@ std::vector<Ticket> CheckedTickets(const std::string& text, std::string_view hea
     start = end;
   }
   return tickets;
-}
-
-// Pearson's statistic of observed counts against expected ones.
-double ChiSquare(const std::vector<double>& observed, const std::vector<double>& expected) {
-  double sum = 0;
-  for (std::size_t i = 0; i < observed.size(); ++i) {
-    sum += (observed[i] - expected[i]) * (observed[i] - expected[i]) / expected[i];
-  }
-  return sum;
-}
-
-// A chi-square value that a uniform source exceeds with probability below 1e-9: the
-// Wilson-Hilferty approximation at six standard deviations, which errs on the wide side.
-double ChiSquareLimit(std::size_t degreesOfFreedom) {
-  const auto df = static_cast<double>(degreesOfFreedom);
-  const double spread = 2.0 / (9.0 * df);
-  return df * std::pow(1.0 - spread + 6.0 * std::sqrt(spread), 3.0);
 }
 
 class Pick : public ::testing::Test {
@@ -363,6 +346,8 @@ TEST(TicketStatistics, EveryPositionIsUniformOverTheRange) {
       {2, 1, 100000, 2},
       {kDenseRangeLimit * 3, 4, 50000, 64},
       {kLargestNumber, 6, 50000, 64},
+      // 2^32 is 2.5 times this range, so a draw by remainder would favour its lower half.
+      {1717986918, 6, 50000, 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.k << " of " << c.n);
