@@ -12,6 +12,7 @@ namespace {
 
 std::vector<std::uint32_t> Draws(RandomSource& random, std::uint32_t bound, int count) {
   std::vector<std::uint32_t> draws;
+  draws.reserve(count);
   for (int i = 0; i < count; ++i)
     draws.push_back(random.Below(bound));
   return draws;
