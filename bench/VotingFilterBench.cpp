@@ -44,12 +44,12 @@ BENCHMARK(BM_RunFilterCount)->Arg(2)->Arg(30)->Arg(kLargest);
 
 // One vote at a time: draw r in 0..n, draw again on 0, else one vote for entry r - 1.
 void BM_ReferenceVotes(benchmark::State& state) {
-  const int n = static_cast<int>(kTicket.size());
+  const auto n = static_cast<std::uint32_t>(kTicket.size());
   RandomSource random([] { return 42u; });
   for (auto _ : state) {
     std::vector<std::int32_t> votes(n, 0);
     for (std::int64_t vote = 0; vote < state.range(0); ++vote) {
-      std::int64_t r;
+      std::uint32_t r = 0;
       do {
         r = random.Below(n + 1);
       } while (r == 0);

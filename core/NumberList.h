@@ -17,8 +17,9 @@ bool ListContains(std::string_view list, std::string_view token);
 template <typename Predicate>
 std::string BuildList(std::int32_t last, Predicate keep) {
   std::string list;
-  for (std::int32_t i = 1; i <= last && i > 0; ++i) {
-    std::string token = FormatNumber(i);
+  // Counted wider than `last`, so that the count stops at the largest int32 instead of wrapping.
+  for (std::int64_t i = 1; i <= last; ++i) {
+    std::string token = FormatNumber(static_cast<std::int32_t>(i));
     if (keep(token)) {
       list += token;
       list += ' ';

@@ -13,10 +13,7 @@ void RandomSource::Reseed() {
   // ticks apart still start far apart.
   std::seed_seq sequence{static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32)};
   engine_.seed(sequence);
-}
-
-std::int64_t RandomSource::Below(std::int64_t bound) {
-  return std::uniform_int_distribution<std::int64_t>(0, bound - 1)(engine_);
+  hasSpareBits_ = false;
 }
 
 std::uint64_t RandomSource::ClockSeed() {

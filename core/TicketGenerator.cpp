@@ -1,7 +1,6 @@
 #include "TicketGenerator.h"
 
 #include <algorithm>
-#include <limits>
 #include <stdexcept>
 
 #include "NumberText.h"
@@ -19,6 +18,16 @@ std::size_t TokenLength(std::uint32_t value) {
   for (value /= 100; value > 0; value /= 10)
     ++length;
   return length;
+}
+
+// k, once it is known that tickets of k of 1..N can be drawn.
+std::int32_t DrawablePerTicket(std::int32_t basicCount, std::int32_t perTicket) {
+  if (!TicketDraw::CanDraw(basicCount, perTicket)) {
+    throw std::invalid_argument("a ticket of " + std::to_string(perTicket) +
+                                " distinct numbers cannot be drawn from 1.." +
+                                std::to_string(basicCount));
+  }
+  return perTicket;
 }
 
 }  // namespace
@@ -44,78 +53,25 @@ void GenerateTickets(PickForm& form, RandomSource& random) {
 std::optional<std::string_view> PickRefusal(std::int32_t tickets, std::int32_t basicCount,
                                             std::int32_t perTicket) {
   if (tickets > kMaxTickets) return kTooManyTickets;
-  if (perTicket >= 1 && perTicket > basicCount) return kTicketTooLong;
+  if (!TicketDraw::CanDraw(basicCount, perTicket)) return kTicketTooLong;
   return std::nullopt;
 }
 
 TicketDraw::TicketDraw(std::int32_t basicCount, std::int32_t perTicket)
-    : basicCount_(static_cast<std::uint32_t>(std::max(basicCount, 0))), perTicket_(perTicket) {
-  if (perTicket_ <= 0) return;
-  if (perTicket_ > basicCount) {
-    throw std::invalid_argument("a ticket of " + std::to_string(perTicket) +
-                                " distinct numbers cannot be drawn from 1.." +
-                                std::to_string(basicCount));
-  }
-  maxTicketLength_ = static_cast<std::size_t>(perTicket_) * (1 + TokenLength(basicCount_));
-  if (basicCount <= kDenseRangeLimit) {
-    stamps_.assign(basicCount_ + 1, 0);
-  } else {
-    drawn_.reserve(static_cast<std::size_t>(perTicket_));
-  }
-}
-
-std::uint32_t TicketDraw::Next32Bits(RandomSource& random) {
-  static_assert(RandomSource::Engine::min() == 0 &&
-                RandomSource::Engine::max() == std::numeric_limits<std::uint64_t>::max());
-  if (hasSpareBits_) {
-    hasSpareBits_ = false;
-    return static_cast<std::uint32_t>(spareBits_ >> 32);
-  }
-  spareBits_ = random.engine()();
-  hasSpareBits_ = true;
-  return static_cast<std::uint32_t>(spareBits_);
-}
-
-// Lemire's multiply-and-reject: the high half of bits * N is uniform over 0..N-1 once the
-// few low halves that would favour some results are rejected.
-std::uint32_t TicketDraw::DrawNumber(RandomSource& random) {
-  std::uint64_t product = std::uint64_t{Next32Bits(random)} * basicCount_;
-  if (static_cast<std::uint32_t>(product) < basicCount_) {
-    const std::uint32_t threshold = (0u - basicCount_) % basicCount_;
-    while (static_cast<std::uint32_t>(product) < threshold) {
-      product = std::uint64_t{Next32Bits(random)} * basicCount_;
-    }
-  }
-  return static_cast<std::uint32_t>(product >> 32) + 1;
-}
+    : basicCount_(static_cast<std::uint32_t>(std::max(basicCount, 0))),
+      perTicket_(std::max(DrawablePerTicket(basicCount, perTicket), 0)),
+      maxTicketLength_(static_cast<std::size_t>(perTicket_) * (1 + TokenLength(basicCount_))),
+      drawn_(perTicket_ > 0 ? basicCount_ : 0, static_cast<std::size_t>(perTicket_)) {}
 
 char* TicketDraw::WriteTicket(char* out, RandomSource& random) {
-  if (perTicket_ <= 0) return out;
+  drawn_.StartTicket();
   // Drawing again on a repeat keeps every ordered tuple of distinct numbers equally likely.
-  std::int32_t taken = 0;
-  if (!stamps_.empty()) {
-    // After 2^32 tickets the stamps would repeat; start them afresh instead.
-    if (++ticket_ == 0) {
-      std::fill(stamps_.begin(), stamps_.end(), 0);
-      ticket_ = 1;
-    }
-    while (taken < perTicket_) {
-      const std::uint32_t number = DrawNumber(random);
-      if (stamps_[number] == ticket_) continue;
-      stamps_[number] = ticket_;
-      *out++ = ' ';
-      out = WriteNumberToken(out, number);
-      ++taken;
-    }
-  } else {
-    drawn_.clear();
-    while (taken < perTicket_) {
-      const std::uint32_t number = DrawNumber(random);
-      if (!drawn_.insert(number).second) continue;
-      *out++ = ' ';
-      out = WriteNumberToken(out, number);
-      ++taken;
-    }
+  for (std::int32_t taken = 0; taken < perTicket_;) {
+    const std::uint32_t number = random.Below(basicCount_) + 1;
+    if (!drawn_.Add(number)) continue;
+    *out++ = ' ';
+    out = WriteNumberToken(out, number);
+    ++taken;
   }
   return out;
 }

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "NumberText.h"
-#include "TextBox.h"
+#include "StringBox.h"
 
 namespace quorvane {
 namespace {

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <map>
 #include <ostream>
@@ -14,9 +13,10 @@
 #include <string_view>
 #include <vector>
 
+#include "ChiSquare.h"
 #include "NumberText.h"
 #include "RandomSource.h"
-#include "TextBox.h"
+#include "StringPickForm.h"
 
 namespace quorvane {
 namespace {
@@ -38,27 +38,6 @@ std::ostream& operator<<(std::ostream& out, const Typed& typed) {
   return out << '"' << typed.tickets << "\" \"" << typed.basicCount << "\" \"" << typed.perTicket
              << '"';
 }
-
-class FakePickForm final : public PickForm {
- public:
-  void Type(const Typed& typed) {
-    tickets.SetText(typed.tickets);
-    basicCount.SetText(typed.basicCount);
-    perTicket.SetText(typed.perTicket);
-  }
-
-  TextBox& TicketCount() override { return tickets; }
-  TextBox& BasicCount() override { return basicCount; }
-  TextBox& PerTicket() override { return perTicket; }
-  TextBox& Output() override { return output; }
-  void ShowInformation(std::string_view text) override { information.emplace_back(text); }
-
-  StringBox tickets{"5"};
-  StringBox basicCount{"33"};
-  StringBox perTicket{"6"};
-  StringBox output{"earlier tickets"};
-  std::vector<std::string> information;
-};
 
 // The numbers of " 07 23 05", after checking that each is a blank and a well-formed number token.
 Ticket ParseNumbers(std::string_view text) {
@@ -127,28 +106,11 @@ std::vector<Ticket> CheckedTickets(const std::string& text, std::string_view hea
   return tickets;
 }
 
-// Pearson's statistic of observed counts against expected ones.
-double ChiSquare(const std::vector<double>& observed, const std::vector<double>& expected) {
-  double sum = 0;
-  for (std::size_t i = 0; i < observed.size(); ++i) {
-    sum += (observed[i] - expected[i]) * (observed[i] - expected[i]) / expected[i];
-  }
-  return sum;
-}
-
-// A chi-square value that a uniform source exceeds with probability below 1e-9: the
-// Wilson-Hilferty approximation at six standard deviations, which errs on the wide side.
-double ChiSquareLimit(std::size_t degreesOfFreedom) {
-  const auto df = static_cast<double>(degreesOfFreedom);
-  const double spread = 2.0 / (9.0 * df);
-  return df * std::pow(1.0 - spread + 6.0 * std::sqrt(spread), 3.0);
-}
-
 class Pick : public ::testing::Test {
  protected:
   // Types the three texts and presses the pick button; returns the output text.
   std::string Run(const Typed& typed) {
-    form.Type(typed);
+    form.Type(typed.tickets, typed.basicCount, typed.perTicket);
     GenerateTickets(form, random);
     return form.output.Text();
   }
@@ -159,7 +121,7 @@ class Pick : public ::testing::Test {
     EXPECT_EQ(form.output.Writes(), 0);
   }
 
-  FakePickForm form;
+  StringPickForm form{"earlier tickets"};
   RandomSource random{[] { return 42u; }};
 };
 
@@ -360,8 +322,8 @@ TEST_F(Pick, LargestRangeNeedsNoRangeSizedMemory) {
 // `tickets` tickets of k of 1..n drawn through the pick itself from a fixed seed, each checked.
 std::vector<Ticket> PickTickets(std::int32_t tickets, std::int32_t n, std::int32_t k,
                                 std::uint64_t seed) {
-  FakePickForm form;
-  form.Type({std::to_string(tickets), std::to_string(n), std::to_string(k)});
+  StringPickForm form;
+  form.Type(std::to_string(tickets), std::to_string(n), std::to_string(k));
   RandomSource random([seed] { return seed; });
   GenerateTickets(form, random);
   auto drawn = CheckedTickets(form.output.Text(),
@@ -384,6 +346,8 @@ TEST(TicketStatistics, EveryPositionIsUniformOverTheRange) {
       {2, 1, 100000, 2},
       {kDenseRangeLimit * 3, 4, 50000, 64},
       {kLargestNumber, 6, 50000, 64},
+      // 2^32 is 2.5 times this range, so a draw by remainder would favour its lower half.
+      {1717986918, 6, 50000, 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.k << " of " << c.n);
