@@ -1,8 +1,10 @@
 #include "TicketGenerator.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
+#include "NumberList.h"
 #include "NumberText.h"
 
 namespace quorvane {
@@ -11,6 +13,7 @@ namespace {
 
 constexpr std::string_view kTooManyTickets = "机选注数不能超过100000注!";
 constexpr std::string_view kTicketTooLong = "每注选号个数不能大于基本号码个数!";
+constexpr std::string_view kTicketLongerThanSelection = "每注选号个数不能大于选定号码个数!";
 
 // The length of the number token of `value`: its decimal digits, at least two.
 std::size_t TokenLength(std::uint32_t value) {
@@ -50,6 +53,29 @@ void GenerateTickets(PickForm& form, RandomSource& random) {
       BuildTicketText(basicCountText, perTicketText, tickets, basicCount, perTicket, random));
 }
 
+void GenerateTicketsFrom(PickForm& form, std::string_view selectedList, RandomSource& random) {
+  random.Reseed();
+  const std::int32_t tickets = ParseInteger(form.TicketCount().Text());
+  const std::string perTicketText = form.PerTicket().Text();
+  const std::int32_t perTicket = ParseInteger(perTicketText);
+
+  std::vector<std::int32_t> numbers =
+      ListedNumbers(selectedList, std::numeric_limits<std::int32_t>::max());
+  const auto selected = static_cast<std::int32_t>(numbers.size());
+  if (tickets > kMaxTickets) {
+    form.ShowInformation(kTooManyTickets);
+    return;
+  }
+  if (!TicketDraw::CanDraw(selected, perTicket)) {
+    form.ShowInformation(kTicketLongerThanSelection);
+    return;
+  }
+  TicketDraw draw(std::move(numbers), perTicket);
+  std::string header = "选定号码" + std::to_string(selected) + "选";
+  header.append(perTicketText).append("随机选号结果");
+  form.Output().SetText(BuildTicketText(std::move(header), tickets, draw, random));
+}
+
 std::optional<std::string_view> PickRefusal(std::int32_t tickets, std::int32_t basicCount,
                                             std::int32_t perTicket) {
   if (tickets > kMaxTickets) return kTooManyTickets;
@@ -63,12 +89,23 @@ TicketDraw::TicketDraw(std::int32_t basicCount, std::int32_t perTicket)
       maxTicketLength_(static_cast<std::size_t>(perTicket_) * (1 + TokenLength(basicCount_))),
       drawn_(perTicket_ > 0 ? basicCount_ : 0, static_cast<std::size_t>(perTicket_)) {}
 
+TicketDraw::TicketDraw(std::vector<std::int32_t> numbers, std::int32_t perTicket)
+    : TicketDraw(static_cast<std::int32_t>(numbers.size()), perTicket) {
+  // The tokens are those of the numbers drawn, not of their places among them.
+  if (!numbers.empty()) {
+    const auto largest = static_cast<std::uint32_t>(std::ranges::max(numbers));
+    maxTicketLength_ = static_cast<std::size_t>(perTicket_) * (1 + TokenLength(largest));
+  }
+  numbers_ = std::move(numbers);
+}
+
 char* TicketDraw::WriteTicket(char* out, RandomSource& random) {
   drawn_.StartTicket();
   // Drawing again on a repeat keeps every ordered tuple of distinct numbers equally likely.
   for (std::int32_t taken = 0; taken < perTicket_;) {
-    const std::uint32_t number = random.Below(basicCount_) + 1;
-    if (!drawn_.Add(number)) continue;
+    const std::uint32_t drawn = random.Below(basicCount_) + 1;
+    if (!drawn_.Add(drawn)) continue;
+    const auto number = numbers_.empty() ? drawn : static_cast<std::uint32_t>(numbers_[drawn - 1]);
     *out++ = ' ';
     out = WriteNumberToken(out, number);
     ++taken;
@@ -86,8 +123,14 @@ std::string BuildTicketText(std::string_view basicCountText, std::string_view pe
                             std::int32_t tickets, std::int32_t basicCount, std::int32_t perTicket,
                             RandomSource& random) {
   TicketDraw draw(basicCount, perTicket);
-  std::string text;
-  text.append(basicCountText).append("选").append(perTicketText).append("随机选号结果");
+  std::string header;
+  header.append(basicCountText).append("选").append(perTicketText).append("随机选号结果");
+  return BuildTicketText(std::move(header), tickets, draw, random);
+}
+
+std::string BuildTicketText(std::string header, std::int32_t tickets, TicketDraw& draw,
+                            RandomSource& random) {
+  std::string text = std::move(header);
   const auto lines = static_cast<std::uint32_t>(std::max(tickets, 0));
   // Room for the longest lines: '\n', the label, '>' and the ticket. The text is written in
   // place and cut to its length at the end.

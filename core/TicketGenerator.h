@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "DrawnNumbers.h"
 #include "RandomSource.h"
@@ -33,6 +34,12 @@ inline constexpr std::int32_t kMaxTickets = 100000;
 // BuildTicketText. A failure or a refusal leaves the output as it was.
 void GenerateTickets(PickForm& form, RandomSource& random);
 
+// The pick of the tickets to bet on, from the numbers the filter left: as GenerateTickets, but it
+// reads T and k only and draws from the numbers of `selectedList` (a number list text) instead of
+// 1..N, under the header "选定号码" + M + "选" + k's text + "随机选号结果", M being how many they
+// are. A ticket of more numbers than there are is refused.
+void GenerateTicketsFrom(PickForm& form, std::string_view selectedList, RandomSource& random);
+
 // The information-box text for a pick that must be refused, if it must.
 std::optional<std::string_view> PickRefusal(std::int32_t tickets, std::int32_t basicCount,
                                             std::int32_t perTicket);
@@ -43,6 +50,10 @@ class TicketDraw {
  public:
   // Throws std::invalid_argument unless CanDraw(basicCount, perTicket).
   TicketDraw(std::int32_t basicCount, std::int32_t perTicket);
+
+  // Draws from `numbers` (distinct, each at least 1) instead of 1..N; throws
+  // std::invalid_argument unless CanDraw(numbers.size(), perTicket).
+  TicketDraw(std::vector<std::int32_t> numbers, std::int32_t perTicket);
 
   // Whether tickets of k of 1..N can be drawn: empty ones always, others only when k <= N, as a
   // ticket of more numbers could never be completed.
@@ -62,6 +73,7 @@ class TicketDraw {
  private:
   std::uint32_t basicCount_;
   std::int32_t perTicket_;
+  std::vector<std::int32_t> numbers_;  // what draws 1..N stand for; empty: themselves
   std::size_t maxTicketLength_;
   DrawnNumbers drawn_;
 };
@@ -72,6 +84,10 @@ class TicketDraw {
 // Takes the arguments GenerateTickets accepts (PickRefusal gives nothing for them).
 std::string BuildTicketText(std::string_view basicCountText, std::string_view perTicketText,
                             std::int32_t tickets, std::int32_t basicCount, std::int32_t perTicket,
+                            RandomSource& random);
+
+// The same text under any header, from any draw.
+std::string BuildTicketText(std::string header, std::int32_t tickets, TicketDraw& draw,
                             RandomSource& random);
 
 }  // namespace quorvane

@@ -46,7 +46,11 @@ std::vector<int> WinnersOneByOne(std::vector<std::int64_t> votes, std::int64_t p
 
 // The selected list that goes with an excluded list, for a basic count of 33.
 std::string SelectedBesides(const std::string& excluded) {
-  return BuildList(33, [&](const std::string& token) { return !ListContains(excluded, token); });
+  std::string selected;
+  for (std::int32_t number = 1; number <= 33; ++number) {
+    if (!ListContains(excluded, FormatNumber(number))) selected += FormatNumber(number) + ' ';
+  }
+  return selected;
 }
 
 class Filter : public ::testing::Test {
