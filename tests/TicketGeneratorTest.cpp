@@ -371,6 +371,96 @@ TEST(TicketStatistics, EveryPositionIsUniformOverTheRange) {
   }
 }
 
+// The pick from the selected numbers: tickets of k of the M numbers left, read as T and k are.
+class PickFromSelected : public Pick {
+ protected:
+  std::string RunFrom(std::string_view selected, std::string_view tickets,
+                      std::string_view perTicket) {
+    form.Type(tickets, "ignored", perTicket);
+    GenerateTicketsFrom(form, selected, random);
+    return form.output.Text();
+  }
+};
+
+TEST_F(PickFromSelected, DrawsEveryTicketFromTheSelectedNumbersOnly) {
+  const std::set<std::int64_t> selected = {2, 5, 7, 11, 13, 17, 19, 23, 100};
+  const std::string text = RunFrom("02 05 07 11 13 17 19 23 100 ", "50", "4");
+  const std::vector<Ticket> tickets = CheckedTickets(text, "选定号码9选4随机选号结果", 100, 4);
+  ASSERT_EQ(tickets.size(), 50u);
+  for (const Ticket& ticket : tickets) {
+    for (std::int64_t number : ticket)
+      EXPECT_TRUE(selected.contains(number)) << number;
+  }
+  EXPECT_EQ(form.output.Writes(), 1);
+  EXPECT_TRUE(form.information.empty());
+
+  // The header keeps k's text as typed; all of them at once come out as arrangements.
+  EXPECT_EQ(CheckedTickets(RunFrom("03 08 ", " 2", "+2"), "选定号码2选+2随机选号结果", 8, 2).size(),
+            2u);
+  // k = 0 draws nothing, even from nothing.
+  EXPECT_EQ(RunFrom("", "3", "0"), "选定号码0选0随机选号结果\n01>\n02>\n03>");
+}
+
+TEST_F(PickFromSelected, RefusesWhatCannotBeHonouredBeforeTouchingTheOutput) {
+  const struct {
+    const char* selected;
+    const char* tickets;
+    const char* perTicket;
+    std::string_view message;
+  } cases[] = {
+      {"01 02 03 ", "5", "4", "每注选号个数不能大于选定号码个数!"},
+      {"", "5", "1", "每注选号个数不能大于选定号码个数!"},
+      {"01 02 03 ", "100001", "2", kTooManyTickets},
+      {"01 02 03 ", "100001", "4", kTooManyTickets},  // the ticket count is looked at first
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    form.information.clear();
+    RunFrom(c.selected, c.tickets, c.perTicket);
+    EXPECT_EQ(form.information, std::vector<std::string>{std::string(c.message)});
+    ExpectOutputUntouched();
+  }
+}
+
+TEST_F(PickFromSelected, ConversionErrorsComeFirstInTheOrderRead) {
+  const struct {
+    const char* tickets;
+    const char* perTicket;
+    const char* failed;
+  } cases[] = {{"ab", "x", "ab"}, {"5", "x", "x"}, {"5 ", "99", "5 "}};
+  for (const auto& c : cases) {
+    try {
+      RunFrom("01 02 ", c.tickets, c.perTicket);
+      ADD_FAILURE() << "no ConversionError for " << c.failed;
+    } catch (const ConversionError& error) {
+      EXPECT_EQ(error.Text(), c.failed);
+    }
+    ExpectOutputUntouched();
+  }
+}
+
+TEST(PickFromSelectedStatistics, EveryPositionIsUniformOverTheSelectedNumbers) {
+  const std::vector<std::int64_t> selected = {3, 4, 9, 10, 21, 22, 30};
+  StringPickForm form;
+  form.Type("100000", "33", "3");
+  RandomSource random{[] { return 20261215u; }};
+  GenerateTicketsFrom(form, "03 04 09 10 21 22 30 ", random);
+  const std::vector<Ticket> tickets =
+      CheckedTickets(form.output.Text(), "选定号码7选3随机选号结果", 30, 3);
+  ASSERT_EQ(tickets.size(), 100000u);
+  std::vector<std::vector<double>> counts(3, std::vector<double>(selected.size(), 0.0));
+  for (const Ticket& ticket : tickets) {
+    for (std::size_t position = 0; position < ticket.size(); ++position) {
+      const auto at = std::ranges::find(selected, ticket[position]) - selected.begin();
+      ASSERT_LT(at, static_cast<std::ptrdiff_t>(selected.size())) << ticket[position];
+      ++counts[position][at];
+    }
+  }
+  const std::vector<double> expected(selected.size(), 100000.0 / selected.size());
+  for (const std::vector<double>& count : counts)
+    EXPECT_LT(ChiSquare(count, expected), ChiSquareLimit(selected.size() - 1));
+}
+
 // Beyond each position alone: every ordered tuple of distinct numbers is equally likely.
 TEST(TicketStatistics, OrderedTuplesAreEquallyLikely) {
   std::map<Ticket, double> counts;
