@@ -17,6 +17,7 @@
 
 #include "ContextMenus.h"
 #include "Edit.h"
+#include "FilterBoxNames.h"
 #include "ModalBoxes.h"
 #include "NumberPool.h"
 #include "TForm1.h"
@@ -298,11 +299,8 @@ TEST_F(Window, RefusedPickKeepsTheTicketsShown) {
 // The filter row, Edit1 to Edit25 in entry order, as the player reads it.
 QStringList Row(const Window& w) {
   QStringList row;
-  for (const char* name : {"Edit1",  "Edit2",  "Edit3",  "Edit4",  "Edit5",  "Edit6",  "Edit7",
-                           "Edit8",  "Edit9",  "Edit10", "Edit11", "Edit12", "Edit13", "Edit14",
-                           "Edit15", "Edit20", "Edit21", "Edit22", "Edit23", "Edit24", "Edit25"}) {
+  for (const char* name : kFilterBoxNames)
     row << w.Box(name)->text();
-  }
   return row;
 }
 
