@@ -71,7 +71,6 @@ const Expected kControls[] = {
 };
 // clang-format on
 
-
 QString TextOf(const QWidget* widget) {
   if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) return edit->text();
   if (const auto* label = qobject_cast<const QLabel*>(widget)) return label->text();
