@@ -52,9 +52,8 @@ std::vector<std::int32_t> ListedNumbers(std::string_view list, std::int32_t last
     }
     start = end + 1;
   }
-  std::ranges::sort(numbers);
-  const auto repeats = std::ranges::unique(numbers);
-  numbers.erase(repeats.begin(), repeats.end());
+  std::sort(numbers.begin(), numbers.end());
+  numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
   return numbers;
 }
 

@@ -93,7 +93,8 @@ TicketDraw::TicketDraw(std::vector<std::int32_t> numbers, std::int32_t perTicket
     : TicketDraw(static_cast<std::int32_t>(numbers.size()), perTicket) {
   // The tokens are those of the numbers drawn, not of their places among them.
   if (!numbers.empty()) {
-    const auto largest = static_cast<std::uint32_t>(std::ranges::max(numbers));
+    const auto largest =
+        static_cast<std::uint32_t>(*std::max_element(numbers.begin(), numbers.end()));
     maxTicketLength_ = static_cast<std::size_t>(perTicket_) * (1 + TokenLength(largest));
   }
   numbers_ = std::move(numbers);
