@@ -6,6 +6,7 @@
 //   QUORVANE_WALK_SEED    the walk's seed (default kCiSeed)
 //   QUORVANE_WALK_STEPS   how many steps (default kCiSteps)
 //   QUORVANE_WALK_REPLAY  a list of steps as a failure prints it: runs exactly those instead
+//   QUORVANE_WALK_SECONDS  stop, passing, once this many seconds have gone (for soaking)
 //   QUORVANE_WALK_SHRINK_SECONDS  time allowed for finding a shorter failing prefix (default 40)
 //   QUORVANE_WALK_VERBOSE  1: print every step as it runs
 #include <gtest/gtest.h>
@@ -18,11 +19,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QtTest/QTest>
 
 #include <array>
 #include <cstdio>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -70,7 +74,7 @@ constexpr bool kReadOnlyBoxesRefuseInputMethodText = false;
 constexpr bool kTwoCharacterBoxesKeepWholeCharacters = false;
 
 constexpr std::uint64_t kCiSeed = 20240612;
-constexpr int kCiSteps = 1500;
+constexpr int kCiSteps = 8000;
 
 // ---------------------------------------------------------------------------------------------
 // The window's controls, as the layout documents them.
@@ -450,18 +454,47 @@ class Walk {
     Settle();
   }
 
-  MenuChoice ContextMenu(const QString& name, const QStringList& entry) {
+  // Right-clicks the control (at `at` in its mouse area, else at its usual point) and goes for
+  // the first entry of its context menu that one of `entries` names (an object name or the text
+  // as shown).
+  MenuChoice ContextMenu(const QString& name, const QStringList& entries,
+                         std::optional<QPoint> at = std::nullopt) {
     QWidget* control = Control(name);
     QWidget* target = ClickTarget(control);
-    const QPoint at = ClickPoint(control);
+    const QPoint point = at.value_or(ClickPoint(control));
     // The press moves the focus, and a reset that fails on it reports before the menu opens,
     // as on desktops that open the menu when the button is released.
-    QTest::mousePress(target, Qt::RightButton, {}, at);
-    QTest::mouseRelease(target, Qt::RightButton, {}, at);
+    QTest::mousePress(target, Qt::RightButton, {}, point);
+    QTest::mouseRelease(target, Qt::RightButton, {}, point);
     Settle();
-    const MenuChoice choice = ContextMenuChooser::Open(target, at, entry);
+    const MenuChoice choice = ContextMenuChooser::Open(target, point, entries);
     Settle();
     return choice;
+  }
+
+  // The point on the output area's viewport where line `line` (0: the header) is shown, once
+  // the player has scrolled it into view with the wheel; for ContextMenu("Memo1", …, point).
+  // The caret stays where it was.
+  QPoint OutputLinePoint(int line) {
+    auto* area = qobject_cast<QPlainTextEdit*>(Control("Memo1"));
+    const QTextBlock block = area->document()->findBlockByNumber(line);
+    if (!block.isValid()) {
+      Fail("walk", QStringLiteral("the output area has no line %1").arg(line));
+      return {};
+    }
+    // The output area scrolls by lines of layout; a block that wraps takes several.
+    int layoutLines = 0;
+    for (QTextBlock before = area->document()->begin(); before != block; before = before.next())
+      layoutLines += std::max(before.lineCount(), 1);
+    area->verticalScrollBar()->setValue(layoutLines);
+    const QPoint point = area->cursorRect(QTextCursor(block)).center() + QPoint(2, 0);
+    if (area->cursorForPosition(point).blockNumber() != line) {
+      Fail("walk", QStringLiteral("line %1 of the output area is not at %2,%3")
+                       .arg(line)
+                       .arg(point.x())
+                       .arg(point.y()));
+    }
+    return point;
   }
 
   // --- Predictions, in the order the window acts.
@@ -628,6 +661,34 @@ class Walk {
   // How often the walk met each kind of event, to see that it reaches what it should.
   std::map<QString, int> tally;
 };
+
+// What is wrong with the two lists as such, for the report: "" when they are well formed,
+// ascending, disjoint and together 1..n.
+QString ListFaults(const QString& excluded, const QString& selected, int n) {
+  static const QRegularExpression listText(QStringLiteral("^(?:-?[0-9]{2,} )*$"));
+  QStringList faults;
+  std::set<int> seen;
+  for (const auto& [name, text] : {std::pair{"Edit18", excluded}, std::pair{"Edit28", selected}}) {
+    if (!listText.match(text).hasMatch()) {
+      faults << QStringLiteral("%1 is no number list text").arg(name);
+      continue;
+    }
+    int last = std::numeric_limits<int>::min();
+    for (const QString& token : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+      const int number = token.toInt();
+      if (number <= last) faults << QStringLiteral("%1 is not ascending at %2").arg(name, token);
+      if (!seen.insert(number).second) faults << token + " is in both lists";
+      last = number;
+    }
+  }
+  std::set<int> all;
+  for (int i = 1; i <= n; ++i)
+    all.insert(i);
+  if (faults.isEmpty() && seen != all) {
+    faults << QStringLiteral("together they are not 1..%1").arg(n);
+  }
+  return faults.isEmpty() ? QString() : "; " + faults.join("; ");
+}
 
 bool Walk::BoxSays(const ExpectedBox& expected, const testing::SeenBox& seen) {
   if (seen.title != kApplicationTitle || seen.icon != expected.icon ||
@@ -805,9 +866,11 @@ std::optional<Failure> Walk::Check() {
   expect_.texts["Edit28"] = pool.SelectedText();
   for (const QString& name : {QStringLiteral("Edit18"), QStringLiteral("Edit28")}) {
     if (after.texts[name] != expect_.texts[name]) {
-      return Failure{"pool", QStringLiteral("%1 reads %2 but the model has %3 (N %4)")
-                                 .arg(name, Show(after.texts[name]), Show(expect_.texts[name]))
-                                 .arg(pool.n)};
+      return Failure{"pool",
+                     QStringLiteral("%1 reads %2 but the model has %3 (N %4)%5")
+                         .arg(name, Show(after.texts[name]), Show(expect_.texts[name]))
+                         .arg(pool.n)
+                         .arg(ListFaults(after.texts["Edit18"], after.texts["Edit28"], pool.n))};
     }
   }
 
@@ -1106,6 +1169,23 @@ void PasteRun(Walk& walk, const Step& step) {
   }
 }
 
+// A right-click on a line of the output area, and Select All from its menu.
+void OutputMenuRun(Walk& walk, const Step& step) {
+  const int line = step.how.toInt();
+  const QString output = walk.Expect().texts["Memo1"];
+  if (line >= output.count(QLatin1Char('\n')) + 1) return;  // no such line (any more)
+  walk.PredictFocus("Memo1", Walk::By::RightClick);
+  const MenuChoice choice =
+      walk.ContextMenu("Memo1", {QStringLiteral("Select All")}, walk.OutputLinePoint(line));
+  const auto expected =
+      output.isEmpty() ? MenuChoice::Outcome::Disabled : MenuChoice::Outcome::Chosen;
+  if (choice.outcome != expected) {
+    walk.Fail("menu", "the output area's menu reads " + choice.entries.join(", ") +
+                          (output.isEmpty() ? ", with Select All enabled over no text"
+                                            : ", without an enabled Select All"));
+  }
+}
+
 const QStringList kPasteWays = {"ctrl+v",     "shift+insert",     "menu",
                                 "all+ctrl+v", "all+shift+insert", "all+menu"};
 
@@ -1201,6 +1281,13 @@ const std::vector<Action>& Actions() {
          return PasteStep("paste-ticket-elsewhere", random, PickOne(random, kOtherLineBoxes), text);
        },
        PasteRun},
+      {"output-menu", 2,
+       [](Walk& walk, Random& random) {
+         const int lines = static_cast<int>(walk.Text("Memo1").count(QLatin1Char('\n'))) + 1;
+         return Step{
+             "output-menu", "Memo1", QString::number(Uniform(random, 0, lines - 1)), {}, random()};
+       },
+       OutputMenuRun},
       // Line breaks reach a single-line box: in a filter box as one number, anywhere else as an
       // ordinary paste (tickets over several lines in a filter box are paste-ticket's).
       {"paste-line-breaks", kPastesKeepOneLine ? 5 : 0,
@@ -1254,25 +1341,33 @@ Outcome Replay(const std::vector<Step>& steps) {
   return {};
 }
 
-// Drops steps while the rest still fails the same check: runs of steps first, then ever
-// shorter ones, down to single steps, as long as time allows.
+// Makes a failing sequence shorter while it still fails the same check: drops runs of steps,
+// then ever shorter runs down to single steps, then shortens the texts that are left, as long as
+// time allows.
 std::vector<Step> Shrink(std::vector<Step> steps, const QString& kind, int& replays) {
   QElapsedTimer clock;
   clock.start();
   bool set = false;
   const int seconds = qEnvironmentVariableIntValue("QUORVANE_WALK_SHRINK_SECONDS", &set);
   const qint64 budget = 1000 * (set ? seconds : 40);
+  // Keeps `candidate`, cut after its failing step, when it still fails alike.
+  const auto keepIfFailing = [&](std::vector<Step> candidate) {
+    if (candidate.empty() || clock.elapsed() >= budget) return false;
+    ++replays;
+    const Outcome outcome = Replay(candidate);
+    if (!outcome.failure || outcome.failure->kind != kind) return false;
+    candidate.resize(outcome.failedAt + 1);
+    steps = std::move(candidate);
+    return true;
+  };
+
   std::size_t chunk = std::max<std::size_t>(steps.size() / 2, 1);
   while (clock.elapsed() < budget) {
     bool dropped = false;
     for (std::size_t start = 0; start < steps.size() && clock.elapsed() < budget;) {
       std::vector<Step> fewer(steps.begin(), steps.begin() + start);
       fewer.insert(fewer.end(), steps.begin() + std::min(start + chunk, steps.size()), steps.end());
-      ++replays;
-      const Outcome outcome = Replay(fewer);
-      if (!fewer.empty() && outcome.failure && outcome.failure->kind == kind) {
-        fewer.resize(outcome.failedAt + 1);
-        steps = std::move(fewer);
+      if (keepIfFailing(std::move(fewer))) {
         dropped = true;
       } else {
         start += chunk;
@@ -1281,6 +1376,18 @@ std::vector<Step> Shrink(std::vector<Step> steps, const QString& kind, int& repl
     if (!dropped) {
       if (chunk == 1) break;
       chunk = std::max<std::size_t>(chunk / 2, 1);
+    }
+  }
+
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    // Halves from the end, then from the start, while that keeps the failure.
+    for (bool fromEnd : {true, false}) {
+      while (i < steps.size() && steps[i].text.size() > 1) {
+        std::vector<Step> shorter = steps;
+        QString& text = shorter[i].text;
+        text = fromEnd ? text.left(text.size() / 2) : text.mid(text.size() / 2);
+        if (!keepIfFailing(std::move(shorter))) break;
+      }
     }
   }
   return steps;
@@ -1328,11 +1435,16 @@ TEST(WindowWalk, RandomStepsKeepTheWindowAndTheModelAgreed) {
   std::printf("window walk: seed %llu, %d steps\n", static_cast<unsigned long long>(seed),
               stepCount);
 
+  bool timed = false;
+  const int seconds = qEnvironmentVariableIntValue("QUORVANE_WALK_SECONDS", &timed);
+  QElapsedTimer clock;
+  clock.start();
+
   Random random(seed);
   Walk walk;
   if (auto failure = walk.CheckStart()) FAIL() << failure->message.toStdString();
   std::vector<Step> steps;
-  for (int i = 0; i < stepCount; ++i) {
+  for (int i = 0; i < stepCount && !(timed && clock.elapsed() >= 1000LL * seconds); ++i) {
     steps.push_back(ChooseStep(walk, random));
     if (Verbose()) std::printf("  %d: %s\n", i, qPrintable(Encode(steps.back())));
     if (auto failure = RunStep(walk, steps.back())) {
@@ -1346,8 +1458,9 @@ TEST(WindowWalk, RandomStepsKeepTheWindowAndTheModelAgreed) {
   QStringList met;
   for (const auto& [what, count] : walk.tally)
     met << QStringLiteral("%1 %2").arg(what).arg(count);
-  std::printf("window walk: seed %llu passed %d steps; %s\n", static_cast<unsigned long long>(seed),
-              stepCount, qPrintable(met.join(", ")));
+  std::printf("window walk: seed %llu passed %zu steps in %lld ms; %s\n",
+              static_cast<unsigned long long>(seed), steps.size(), clock.elapsed(),
+              qPrintable(met.join(", ")));
 }
 
 }  // namespace
