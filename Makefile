@@ -30,7 +30,7 @@ clean:
 	@rm -rf build
 
 # Beyond run and test; each installs the tools it needs first (scripts/install-deps.sh groups).
-.PHONY: package sanitize soak fuzz fuzz-smoke format-check tidy
+.PHONY: package lint-package sanitize soak fuzz fuzz-smoke format-check tidy
 
 test: DEPS += validate
 
@@ -39,6 +39,11 @@ package: DEPS += package
 package: build
 	@cd $(BUILD_DIR) && cpack -G DEB
 	@scripts/check-package.sh $(BUILD_DIR)/quorvane_*.deb
+
+# The .deb again through Debian's own checker, as CI does: any error or warning fails.
+lint-package: package
+	@scripts/install-deps.sh lintian
+	@lintian --fail-on error,warning --display-info $(BUILD_DIR)/quorvane_*.deb
 
 # Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize:

@@ -4,8 +4,7 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quorvane)
 set(CPACK_PACKAGE_VENDOR "The Quorvane developers")
-set(CPACK_PACKAGE_CONTACT "The Quorvane developers <maintainers@quorvane.example.org>"
-    CACHE STRING "The maintainer of the .deb")
+set(CPACK_PACKAGE_CONTACT "${QUORVANE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "lottery ticket picker with a voting number filter")
 set(CPACK_PACKAGE_DESCRIPTION
     "Quorvane machine-picks lottery tickets of distinct random numbers from 1..N
@@ -20,10 +19,12 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # quorvane_<version>_<arch>.deb
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${QUORVANE_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Loaded at run time: the display plugins, the SVG plugins that draw the window icon, and a font
+# Loaded at run time: the display plugins, the SVG plugins that draw the window icon, Qt's
+# translations of its own texts (menus, buttons) for the desktop's language, and a font
 # with the Chinese characters of the window's texts (a brush face for the large ones is a bonus).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, libqt6svg6, fonts-arphic-uming | fonts-noto-cjk | fonts-wqy-zenhei")
+    "qt6-qpa-plugins, libqt6svg6, qt6-translations-l10n, \
+fonts-arphic-uming | fonts-noto-cjk | fonts-wqy-zenhei")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-arphic-ukai")
 
 include(CPack)

@@ -39,7 +39,11 @@ bool IsX(char c) { return c == 'x' || c == 'X'; }
 }  // namespace
 
 ConversionError::ConversionError(std::string_view text)
-    : std::runtime_error("'" + std::string(text) + "' is not a valid integer value"), text_(text) {}
+    : std::runtime_error(MessageFor(text)), text_(text) {}
+
+std::string ConversionError::MessageFor(std::string_view text) {
+  return "'" + std::string(text) + "' is not a valid integer value";
+}
 
 std::string FormatNumber(std::int32_t value) {
   char token[12];

@@ -13,6 +13,9 @@ class ConversionError : public std::runtime_error {
   explicit ConversionError(std::string_view text);
   const std::string& Text() const { return text_; }
 
+  // "'ab' is not a valid integer value" for the text "ab".
+  static std::string MessageFor(std::string_view text);
+
  private:
   std::string text_;
 };

@@ -29,4 +29,9 @@ TicketPaste ReadTicketPaste(std::string_view text);
 // beyond the last box are dropped.
 void FillRowFrom(FilterForm& form, int position, const std::vector<std::string>& numbers);
 
+// What a single-line box takes of a pasted text: its first line that holds something other than
+// blanks, without any line break ("\n\n 07\r\n" gives " 07"), or the first line when none does.
+// A box that kept the break would show only part of its text and fail to convert it.
+std::string_view FirstFilledLine(std::string_view text);
+
 }  // namespace quorvane

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs the build into a staging tree and checks what lands there: exactly the program, its
 # desktop entry, icon and software-centre description, tied to each other by one id, and both
-# validators content with them.
-#   check-install.sh <cmake> <build-dir> <stage-dir> <app-id> <version>
+# validators content with them; its manual page, which man renders without a warning; and the
+# changelog and copyright file, which name this version and quote the licence.
+#   check-install.sh <cmake> <build-dir> <stage-dir> <app-id> <version> <licence-file>
 set -euo pipefail
-cmake=$1 build=$2 stage=$3 id=$4 version=$5
+cmake=$1 build=$2 stage=$3 id=$4 version=$5 licence=$6
 
 failures=0
 fail() {
@@ -21,8 +22,12 @@ program=$stage/bin/quorvane
 desktop=$stage/share/applications/$id.desktop
 icon=$stage/share/icons/hicolor/scalable/apps/$id.svg
 metainfo=$stage/share/metainfo/$id.metainfo.xml
+manual=$stage/share/man/man1/quorvane.1.gz
+changelog=$stage/share/doc/quorvane/changelog.gz
+copyright=$stage/share/doc/quorvane/copyright
 
-expected=$(printf '%s\n' "$program" "$desktop" "$icon" "$metainfo" | sort)
+expected=$(printf '%s\n' "$program" "$desktop" "$icon" "$metainfo" "$manual" "$changelog" \
+  "$copyright" | sort)
 installed=$(find "$stage" -type f | sort)
 if [ "$installed" != "$expected" ]; then
   fail "installed files differ from the expected ones:"
@@ -72,8 +77,44 @@ if [ -f "$metainfo" ]; then
   fi
 fi
 
+# The documents Debian wants compressed are, at the highest level and without a name or time
+# stamp (gzip's flags byte and the four bytes of time all zero), so every build gives the same.
+for document in "$manual" "$changelog"; do
+  [ -f "$document" ] || continue
+  header=$(od -An -tx1 -j3 -N5 "$document" | tr -d ' \n')
+  if ! gzip -t "$document" 2>/dev/null || [ "$header" != 0000000000 ]; then
+    fail "$document is not compressed without name and time stamp (header bytes $header)"
+  fi
+done
+
+# The manual page: this program at this version, and man renders it without a complaint.
+if [ -f "$manual" ]; then
+  zcat "$manual" | grep -Eq "^\.TH QUORVANE 1 [0-9-]+ \"Quorvane $version\"" ||
+    fail "the manual page's title line does not name quorvane(1) at version $version"
+  if grep -Eq '@[A-Z_]+@' <(zcat "$manual"); then fail "the manual page has an unset variable"; fi
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$manual" 2>&1 \
+    >/dev/null) || fail "man cannot render $manual"
+  [ -z "$warnings" ] || fail "man warns about $manual: $warnings"
+fi
+
+# The changelog's newest entry, in Debian's format, is this version.
+if [ -f "$changelog" ]; then
+  newest=$(zcat "$changelog" | head -n 1)
+  [[ "$newest" == "quorvane ($version) "* ]] ||
+    fail "the changelog's newest entry is '$newest', not quorvane $version"
+fi
+
+# The copyright file is machine-readable and its licence paragraph is LICENSE, line for line.
+if [ -f "$copyright" ]; then
+  head -n 1 "$copyright" |
+    grep -Fxq 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+    fail "$copyright does not open with the machine-readable format's line"
+  quoted=$(sed -n '/^License:/,$p' "$copyright" | tail -n +2 | sed 's/^ //; s/^\.$//')
+  [ "$quoted" = "$(cat "$licence")" ] || fail "$copyright does not quote $licence whole"
+fi
+
 if [ "$failures" -gt 0 ]; then
   echo "$failures check(s) of the staged install in $stage failed" >&2
   exit 1
 fi
-echo "staged install in $stage: 4 files, desktop entry and description valid"
+echo "staged install in $stage: 7 files, desktop entry, description and manual page valid"

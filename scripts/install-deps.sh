@@ -5,17 +5,18 @@ set -euo pipefail
 
 packages=(
   cmake make g++ pkgconf
-  qt6-base-dev qt6-qpa-plugins libqt6svg6
+  qt6-base-dev qt6-qpa-plugins libqt6svg6 qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-arphic-uming fonts-arphic-ukai
 )
 # Named groups for the steps beyond building and running, given as arguments:
 for group in "$@"; do
   case $group in
-    validate) packages+=(desktop-file-utils appstream) ;;  # the install test's validators
-    fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;       # libFuzzer and its sanitizers
-    package) packages+=(dpkg-dev file) ;;                  # CPack's .deb and its dependencies
-    lint) packages+=(clang-format clang-tidy) ;;           # the style and static checks
+    validate) packages+=(desktop-file-utils appstream man-db xvfb xauth) ;;  # test tools
+    fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;  # libFuzzer and its sanitizers
+    package) packages+=(dpkg-dev file) ;;             # CPack's .deb and its Depends
+    lint) packages+=(clang-format clang-tidy) ;;      # the style and static checks
+    lintian) packages+=(lintian) ;;                   # Debian's checker of the .deb
     *) echo "unknown package group: $group" >&2 && exit 2 ;;
   esac
 done

@@ -6,6 +6,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyleOptionGroupBox>
+
+#include <map>
 
 #include "TForm1.h"
 
@@ -183,13 +186,57 @@ TEST_F(FormLayout, WindowIsFixedAndCaptioned) {
 
 TEST_F(FormLayout, LabelsNameTheirBoxes) {
   const std::pair<const char*, const char*> captions[] = {
-      {"Label5", "Edit26"}, {"Label6", "Edit27"}, {"Label4", "Edit19"}, {"Label1", "Edit1"},
-      {"Label2", "Edit16"}, {"Label3", "Edit17"}, {"Label7", "Edit18"}, {"Label8", "Edit28"},
+      {"Label5", "Edit26"}, {"Label6", "Edit27"}, {"Label4", "Edit19"}, {"Label2", "Edit16"},
+      {"Label3", "Edit17"}, {"Label7", "Edit18"}, {"Label8", "Edit28"},
   };
   for (const auto& [label, box] : captions) {
     SCOPED_TRACE(label);
     EXPECT_EQ(qobject_cast<QLabel*>(Control(label))->buddy(), Control(box));
     EXPECT_EQ(Control(box)->accessibleName(), qobject_cast<QLabel*>(Control(label))->text());
+  }
+  EXPECT_EQ(qobject_cast<QLabel*>(Control("Label1"))->buddy(), Control("Edit1"));
+}
+
+TEST_F(FormLayout, ScreenReadersCanTellEveryControlApart) {
+  for (int place = 1; place <= 21; ++place) {
+    EXPECT_EQ(Control(kFilterRow[place - 1])->accessibleName(),
+              QString("需要筛选的号码 %1").arg(place));
+  }
+  EXPECT_EQ(Control("Memo1")->accessibleName(), "随机选号结果");
+
+  std::map<QString, QString> named;  // accessible name -> control
+  for (const QWidget* control : form.findChildren<QWidget*>()) {
+    if (control->focusPolicy() == Qt::NoFocus) continue;
+    const QString name = control->accessibleName().isEmpty() ? control->property("text").toString()
+                                                             : control->accessibleName();
+    EXPECT_FALSE(name.isEmpty()) << control->objectName().toStdString();
+    const auto [at, fresh] = named.emplace(name, control->objectName());
+    EXPECT_TRUE(fresh) << name.toStdString() << ": " << at->second.toStdString() << " and "
+                       << control->objectName().toStdString();
+  }
+}
+
+TEST_F(FormLayout, GroupBoxCaptionsStandOnTheirFrameLine) {
+  for (const char* name : {"GroupBox1", "GroupBox2", "GroupBox3"}) {
+    SCOPED_TRACE(name);
+    auto* group = qobject_cast<QGroupBox*>(Control(name));
+    QStyleOptionGroupBox option;
+    option.initFrom(group);
+    option.text = group->title();
+    const QRect caption = group->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                         QStyle::SC_GroupBoxLabel, group);
+    const QRect frame = group->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                       QStyle::SC_GroupBoxFrame, group);
+    EXPECT_TRUE(caption.top() < frame.top() && frame.top() < caption.bottom());
+    EXPECT_LT(caption.left(), 16);  // near the left
+
+    // The line is drawn up to the caption and resumes after it, with the caption's gap between.
+    const QImage drawn = group->grab().toImage();
+    const QRgb line = drawn.pixel(frame.right() - 8, frame.top());
+    EXPECT_NE(line, drawn.pixel(frame.right() - 8, frame.top() + 3));
+    EXPECT_EQ(drawn.pixel(caption.left() - 2, frame.top()), line);
+    EXPECT_NE(drawn.pixel(caption.left() + 1, frame.top()), line);
+    EXPECT_EQ(drawn.pixel(caption.right() + 3, frame.top()), line);
   }
 }
 

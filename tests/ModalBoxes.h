@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -16,6 +18,10 @@ struct SeenBox {
   QString text;
   QMessageBox::Icon icon;
   int buttons;
+  QString okText;  // what the OK button reads
+  Qt::TextFormat format;
+  QRect frame;   // where it stood, title bar included
+  QRect screen;  // the available area of its screen
 };
 
 // Answers every modal message box with OK as soon as it opens, and remembers what it showed.
@@ -43,7 +49,10 @@ class ModalBoxes {
     int buttons = 0;
     for (QAbstractButton* button : box->buttons())
       buttons |= box->standardButton(button);
-    seen_.push_back({box->windowTitle(), box->text(), box->icon(), buttons});
+    const QScreen* screen = box->screen();
+    seen_.push_back({box->windowTitle(), box->text(), box->icon(), buttons,
+                     box->button(QMessageBox::Ok)->text(), box->textFormat(), box->frameGeometry(),
+                     screen != nullptr ? screen->availableGeometry() : QRect()});
     box->button(QMessageBox::Ok)->click();
   }
 
@@ -79,7 +88,12 @@ class BoxRecorder : public QObject {
     int buttons = 0;
     for (QAbstractButton* button : box->buttons())
       buttons |= box->standardButton(button);
-    seen_.push_back({box->windowTitle(), box->text(), box->icon(), buttons});
+    const QScreen* screen = box->screen();
+    const QAbstractButton* ok = box->button(QMessageBox::Ok);
+    seen_.push_back({box->windowTitle(), box->text(), box->icon(), buttons,
+                     ok != nullptr ? ok->text() : QString(), box->textFormat(),
+                     box->frameGeometry(),
+                     screen != nullptr ? screen->availableGeometry() : QRect()});
     // The box's loop has not started yet: the answer must wait for it.
     QMetaObject::invokeMethod(
         box,

@@ -4,6 +4,7 @@
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -299,12 +300,47 @@ QStringList Row(const Window& w) {
   return row;
 }
 
-// Pastes the clipboard into a box as the player would: by keys or by the context menu.
-enum class PasteBy { CtrlV, ShiftInsert, ContextMenu };
+// Every way the player pastes into a box. The middle-click pastes the X selection, which only
+// desktops with one (X11) have.
+enum class PasteBy { CtrlV, ShiftInsert, ContextMenu, MiddleClick, Drop };
 
+std::vector<PasteBy> EveryWayToPaste() {
+  std::vector<PasteBy> ways = {PasteBy::CtrlV, PasteBy::ShiftInsert, PasteBy::ContextMenu,
+                               PasteBy::Drop};
+  if (QGuiApplication::clipboard()->supportsSelection()) ways.push_back(PasteBy::MiddleClick);
+  return ways;
+}
+
+const char* Name(PasteBy how) {
+  constexpr const char* kNames[] = {"Ctrl+V", "Shift+Insert", "context menu", "middle-click",
+                                    "drop"};
+  return kNames[static_cast<int>(how)];
+}
+
+// Drops `text` on the box near its left edge, as if dragged from another program.
+void DropOnto(Edit* box, const QString& text) {
+  QMimeData data;
+  data.setText(text);
+  const QPoint at(2, box->height() / 2);
+  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(box, &enter);
+  ASSERT_TRUE(enter.isAccepted());
+  QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(box, &move);
+  QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(box, &drop);
+}
+
+// Pastes the clipboard into a box as the player would.
 void PasteInto(Edit* box, PasteBy how) {
   box->setFocus(Qt::MouseFocusReason);
   switch (how) {
+    case PasteBy::MiddleClick:
+      QTest::mouseClick(box, Qt::MiddleButton, {}, QPoint(2, box->height() / 2));
+      break;
+    case PasteBy::Drop:
+      DropOnto(box, QGuiApplication::clipboard()->text());
+      break;
     case PasteBy::CtrlV:
       QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
       break;
@@ -334,6 +370,19 @@ void PasteInto(Edit* box, PasteBy how) {
   }
 }
 
+// Pastes `text` into a box as the player would: it goes to the clipboard (or the selection, or
+// the drag) first.
+void PasteInto(Edit* box, PasteBy how, const QString& text) {
+  QGuiApplication::clipboard()->setText(text);
+  if (how == PasteBy::MiddleClick)
+    QGuiApplication::clipboard()->setText(text, QClipboard::Selection);
+  if (how == PasteBy::Drop) {
+    DropOnto(box, text);
+    return;
+  }
+  PasteInto(box, how);
+}
+
 TEST_F(Window, PastedTicketLineFillsTheRowForTheFilter) {
   QTest::mouseClick(Button("Button2"), Qt::LeftButton);
   const QString line = Output().split('\n').at(1);  // "01> 07 23 05 31 12 09"
@@ -353,15 +402,58 @@ TEST_F(Window, PastedTicketLineFillsTheRowForTheFilter) {
 }
 
 TEST_F(Window, PasteFillsFromTheBoxItLandsIn) {
-  for (PasteBy how : {PasteBy::CtrlV, PasteBy::ShiftInsert, PasteBy::ContextMenu}) {
-    SCOPED_TRACE(static_cast<int>(how));
+  for (PasteBy how : EveryWayToPaste()) {
+    SCOPED_TRACE(Name(how));
     for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7"}) {
       Box(name)->setText("11");
     }
-    QGuiApplication::clipboard()->setText("07 08 09");
-    PasteInto(Box("Edit4"), how);
+    PasteInto(Box("Edit4"), how, "07 08 09");
     EXPECT_EQ(Row(*this).join(','), "11,11,11,07,08,09" + QString(15, ','));
+    PasteInto(Box("Edit1"), how, "01> 01 02\r\n02> 03 04\r\n");  // lines of tickets read on
+    EXPECT_EQ(Row(*this).join(','), "01,02,03,04" + QString(17, ','));
   }
+}
+
+TEST_F(Window, PasteNeverLeavesALineBreakInABox) {
+  const struct {
+    const char* box;
+    const char* pasted;
+    const char* kept;
+  } cases[] = {
+      {"Edit16", "1520\n", "1520"},  {"Edit16", "\r\n\n  \r\n1520\r\n2\r\n", "1520"},
+      {"Edit19", "\n\n 8", " 8"},    {"Edit2", "07\n", "07"},
+      {"Edit2", "\n\n07\r\n", "07"}, {"Edit2", "\r\n 7", " 7"},
+  };
+  for (PasteBy how : EveryWayToPaste()) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(Name(how)) + " into " + c.box + ": " +
+                   ::testing::PrintToString(std::string(c.pasted)));
+      Box(c.box)->clear();
+      PasteInto(Box(c.box), how, c.pasted);
+      EXPECT_EQ(Box(c.box)->text(), c.kept);
+    }
+  }
+}
+
+TEST_F(Window, PastedBaseRunsTheFilter) {
+  ModalBoxes boxes;
+  Box("Edit1")->setText("05");
+  Box("Edit16")->clear();
+  PasteInto(Box("Edit16"), PasteBy::CtrlV, "1520\n");
+  QTest::mouseClick(Button("Button1"), Qt::LeftButton);
+  boxes.Settle(0);
+  EXPECT_TRUE(boxes.Seen().empty());
+  EXPECT_EQ(Excluded(), "05 ");
+}
+
+TEST_F(Window, MiddleClickPastesTheSelection) {
+  if (!QGuiApplication::clipboard()->supportsSelection()) {
+    if (qEnvironmentVariableIsSet("QUORVANE_EXPECT_SELECTION")) FAIL() << "no X selection here";
+    GTEST_SKIP() << "this desktop has no X selection to paste with a middle-click";
+  }
+  Box("Edit2")->setText("9");
+  PasteInto(Box("Edit2"), PasteBy::MiddleClick, "4\n");
+  EXPECT_EQ(Box("Edit2")->text(), "49");  // where the mouse was, not at the end
 }
 
 TEST_F(Window, PasteLongerThanTheRowIsCutAtTheLastBox) {
@@ -397,6 +489,106 @@ TEST_F(Window, PasteOfOneNumberIsAnOrdinaryPaste) {
   PasteInto(Box("Edit2"), PasteBy::CtrlV);  // and no further than two characters
   EXPECT_EQ(Box("Edit2")->text(), "77");
   EXPECT_EQ(Box("Edit3")->text(), "12");
+}
+
+TEST_F(Window, TheNextTicketTypedAfterARunReplacesTheLastOne) {
+  Box("Edit1")->setText("03");
+  Box("Edit2")->setText("12");
+  Box("Edit3")->setText("25");
+  QTest::mouseClick(Button("Button1"), Qt::LeftButton);
+  ASSERT_EQ(QApplication::focusWidget(), Box("Edit1"));
+  QTest::keyClicks(QApplication::focusWidget(), "07");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QTest::keyClicks(QApplication::focusWidget(), "14");
+  EXPECT_EQ(Box("Edit1")->text(), "07");
+  EXPECT_EQ(Box("Edit2")->text(), "14");
+}
+
+TEST_F(Window, EnterPressesTheFocusedButtonAndNothingElse) {
+  Box("Edit1")->setText("05");
+  Box("Edit16")->setText("0");  // no votes: the first box is the one excluded
+  Box("Edit17")->setText("1");
+  const struct {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  } enters[] = {{Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier}};
+  for (const auto& enter : enters) {
+    SCOPED_TRACE(enter.key);
+    Box("Edit1")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Box("Edit1"), enter.key, enter.modifiers);  // in a box: nothing
+    QTest::keyClick(Box("Edit1"), Qt::Key_Escape);
+    EXPECT_EQ(Excluded(), "");
+
+    Button("Button1")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Button("Button1"), enter.key, enter.modifiers);
+    EXPECT_EQ(Excluded(), "05 ");
+    EXPECT_EQ(QApplication::focusWidget(), Box("Edit1"));
+
+    Button("Button4")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Button("Button4"), enter.key, enter.modifiers);
+    EXPECT_EQ(Excluded(), "");
+  }
+}
+
+TEST_F(Window, ErrorBoxForALongTextFitsTheScreen) {
+  ModalBoxes boxes;
+  const QString typed = QString("123456789 ").repeated(800);
+  Box("Edit19")->setText(typed);
+  QTest::mouseClick(Button("Button2"), Qt::LeftButton);
+  boxes.Settle(1);
+  ASSERT_EQ(boxes.Seen().size(), 1u);
+  const testing::SeenBox& box = boxes.Seen()[0];
+  EXPECT_EQ(box.text,
+            "'" + typed.left(32) + "…" + typed.right(31) + "' is not a valid integer value.");
+  EXPECT_TRUE(box.screen.contains(box.frame))
+      << box.frame.width() << "x" << box.frame.height() << " on " << box.screen.width() << "x"
+      << box.screen.height();
+}
+
+TEST_F(Window, InformationBoxLeavesRoomForItsTitle) {
+  ModalBoxes boxes;
+  QTest::mouseClick(Button("Button1"), Qt::LeftButton);  // nothing entered
+  boxes.Settle(1);
+  ASSERT_EQ(boxes.Seen().size(), 1u);
+  // A title bar spends about 150 pixels on its icon and buttons; "Quorvane" needs 60 more.
+  EXPECT_GE(boxes.Seen()[0].frame.width(), 240);
+}
+
+TEST_F(Window, TabLeavesTheOutputAreaLikeAnyBox) {
+  QTest::mouseClick(Button("Button2"), Qt::LeftButton);
+  const QString tickets = Output();
+  auto* output = form->findChild<QPlainTextEdit*>("Memo1");
+  output->setFocus(Qt::MouseFocusReason);
+  QTest::keyClick(output, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), Button("Button2"));
+  output->setFocus(Qt::MouseFocusReason);
+  QTest::keyClick(output, Qt::Key_Backtab);
+  EXPECT_EQ(QApplication::focusWidget(), Box("Edit19"));
+  EXPECT_EQ(Output(), tickets);
+}
+
+TEST_F(Window, PoolListsShowTheirStartAfterEveryWrite) {
+  Type("Edit26", "99");
+  QTest::keyClick(Box("Edit26"), Qt::Key_Tab);  // a list far wider than its box
+  EXPECT_EQ(Box("Edit28")->cursorPosition(), 0);
+  Box("Edit1")->setText("98");
+  Box("Edit16")->setText("0");
+  Box("Edit17")->setText("1");
+  QTest::mouseClick(Button("Button1"), Qt::LeftButton);
+  ASSERT_EQ(Excluded(), "98 ");
+  EXPECT_EQ(Box("Edit18")->cursorPosition(), 0);
+  EXPECT_EQ(Box("Edit28")->cursorPosition(), 0);
+}
+
+TEST_F(Window, BoxesShowTextsAsTypedNeverAsMarkup) {
+  ModalBoxes boxes;
+  Box("Edit1")->setText("05");
+  Box("Edit17")->setText("<b>1</b>");
+  QTest::mouseClick(Button("Button1"), Qt::LeftButton);
+  boxes.Settle(1);
+  ASSERT_EQ(boxes.Seen().size(), 1u);
+  EXPECT_EQ(boxes.Seen()[0].text, "'<b>1</b>' is not a valid integer value.");
+  EXPECT_EQ(boxes.Seen()[0].format, Qt::PlainText);
 }
 
 }  // namespace

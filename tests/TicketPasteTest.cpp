@@ -56,6 +56,32 @@ TEST(ReadTicketPaste, AnythingElseIsRefused) {
   }
 }
 
+TEST(FirstFilledLine, KeepsTheFirstLineWithSomethingOnItWithoutItsBreak) {
+  const struct {
+    const char* text;
+    const char* line;
+  } cases[] = {
+      {"1520", "1520"},
+      {"1520\n", "1520"},
+      {"1520\r\n", "1520"},
+      {"1520\r", "1520"},
+      {"\n\n  \r\n\t\n07\n08", "07"},
+      {" 07 \n08", " 07 "},
+      {"\xE3\x80\x80\n12", "12"},  // an ideographic space is blank too
+      {"a\xE2\x80\xA8"
+       "b",
+       "a"},                 // Unicode's line separator breaks the line
+      {"05、\n06", "05、"},  // a separator is something
+      {"  \n\n", "  "},      // nothing anywhere: the first line as it is
+      {"", ""},
+      {"\n", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::string(c.text)));
+    EXPECT_EQ(FirstFilledLine(c.text), c.line);
+  }
+}
+
 TEST(FillRowFrom, FillsFromTheBoxOnAndEmptiesTheRest) {
   StringFilterForm form;
   form.SetTicket({"11", "12", "13", "14", "15", "16", "17"});

@@ -54,16 +54,8 @@ using testing::PoolModel;
 using testing::PoolResult;
 using testing::PoolState;
 
-// Behaviour the window does not have yet. Each stays false until the window has it; the
-// actions whose every use would break a check without it have weight 0 until then.
-// Pasted text is cut to its first line holding more than blanks, in every single-line box.
-constexpr bool kPastesKeepOneLine = false;
-// When the program puts the focus in a box (the end of a filter run), its whole text is selected.
-constexpr bool kProgramFocusSelectsTheText = false;
-// Return and keypad Enter press the focused button.
-constexpr bool kEnterPressesTheFocusedButton = false;
-// The error box shows a text over 64 characters shortened in the middle with "…".
-constexpr bool kLongErrorTextsShortened = false;
+// Behaviour the window does not have yet: the walk leaves out what would show these faults
+// until the window has it (set to true then).
 // The excluded and selected boxes refuse text an input method commits. They do not yet: Qt 6.4's
 // read-only line edit tells the input method it takes input and inserts what it commits, so a
 // Chinese input method types into the pool's lists. Until then the walk commits nothing there.
@@ -145,14 +137,15 @@ PasteReading ReadPaste(const QString& text) {
 const QRegularExpression kLineBreak(
     QStringLiteral("\\r\\n|[\\n\\r\\v\\f\\x{85}\\x{2028}\\x{2029}]"));
 
-// What a single-line box keeps of a pasted text: its first line holding more than blanks, once
-// the window cuts pastes to one line. Empty when no line qualifies.
-std::optional<QString> PastedLine(const QString& text) {
-  if (!kPastesKeepOneLine) return text;
-  for (const QString& part : text.split(kLineBreak)) {
-    if (!part.trimmed().isEmpty()) return part;
+// What a single-line box keeps of a pasted text: its first line holding more than blanks (the
+// space, the tab, the ideographic and the no-break space), or its first line when none does.
+QString PastedLine(const QString& text) {
+  static const QRegularExpression blank(QStringLiteral("^[ \\t\\x{3000}\\x{00A0}]*$"));
+  const QStringList lines = text.split(kLineBreak);
+  for (const QString& line : lines) {
+    if (!blank.match(line).hasMatch()) return line;
   }
-  return std::nullopt;
+  return lines.first();
 }
 
 QString Truncated(const QString& text, int maxLength) {
@@ -519,7 +512,7 @@ class Walk {
   // The program moves the focus, at the end of a filter run.
   void PredictProgramFocus(const QString& name) {
     expect_.focus = name;
-    expect_.wholeTextSelected = kProgramFocusSelectsTheText;
+    expect_.wholeTextSelected = true;
   }
 
   void PredictInformation(const QString& text) {
@@ -633,10 +626,11 @@ class Walk {
   // Lets the window finish: posted events run, boxes open and are answered, and the window is
   // active again as a desktop makes it once a box has closed.
   void Settle() {
+    // A failure is reported from a call posted to the loop; one round runs it and answers its box.
     for (int round = 0; round < 50; ++round) {
       QCoreApplication::sendPostedEvents();
       QCoreApplication::processEvents();
-      if (FailurePending() || QApplication::activeModalWidget() != nullptr) continue;
+      if (round == 0 || QApplication::activeModalWidget() != nullptr) continue;
       if (QApplication::activeWindow() == form_.get()) return;
       form_->activateWindow();
       (void)QTest::qWaitForWindowActive(form_.get(), 1000);
@@ -696,13 +690,14 @@ bool Walk::BoxSays(const ExpectedBox& expected, const testing::SeenBox& seen) {
     return false;
   }
   if (seen.text == expected.text) return true;
-  // A long text shows its start and its end around "…", within the limit.
-  if (!kLongErrorTextsShortened || expected.failedText.size() <= 64) return false;
-  const QString suffix = ConversionMessage(QString()).mid(2);  // "' is not a valid integer value."
+  // A text over 64 characters shows its start and its end around "…", 64 characters in all.
+  const auto characters = [](const QString& text) { return text.toUcs4().size(); };
+  if (characters(expected.failedText) <= 64) return false;
+  const QString suffix = ConversionMessage(QString()).mid(1);  // "' is not a valid integer value."
   if (!seen.text.startsWith(QLatin1Char('\'')) || !seen.text.endsWith(suffix)) return false;
   const QString shown = seen.text.mid(1, seen.text.size() - 1 - suffix.size());
   const qsizetype ellipsis = shown.indexOf(QChar(0x2026));
-  return ellipsis >= 0 && shown.size() <= 64 &&
+  return ellipsis >= 0 && characters(shown) == 64 &&
          expected.failedText.startsWith(shown.left(ellipsis)) &&
          expected.failedText.endsWith(shown.mid(ellipsis + 1));
 }
@@ -850,7 +845,7 @@ std::optional<Failure> Walk::CheckPick(const ExpectedPick& pick, const QString& 
 std::optional<Failure> Walk::Check() {
   if (actionFailure_) return std::exchange(actionFailure_, std::nullopt);
   if (!form_->isVisible()) return Failure{"window", "the window closed"};
-  if (FailurePending() || QApplication::activeModalWidget() != nullptr) {
+  if (QApplication::activeModalWidget() != nullptr) {
     return Failure{"boxes", "a box is still waiting to be answered"};
   }
   const Snapshot after = Observe();
@@ -1111,7 +1106,7 @@ void KeyRun(Walk& walk, const Step& step) {
     walk.Key(Qt::Key_Space);
     return;
   }
-  if (button && step.how != "escape" && kEnterPressesTheFocusedButton) walk.PredictButton(focus);
+  if (button && step.how != "escape") walk.PredictButton(focus);
   if (focus == "Memo1" && step.how != "escape") walk.PredictSomeText(focus);
   if (step.how == "return") walk.Key(Qt::Key_Return);
   if (step.how == "enter") walk.Key(Qt::Key_Enter, Qt::KeypadModifier);
@@ -1144,8 +1139,8 @@ void PasteRun(Walk& walk, const Step& step) {
     }
   } else if (box == "Memo1") {
     walk.PredictSomeText(box);
-  } else if (const auto line = PastedLine(step.text); overAll && line) {
-    walk.PredictText(box, *line);
+  } else if (overAll) {
+    walk.PredictText(box, PastedLine(step.text));
   } else {
     walk.PredictSomeText(box);
   }
@@ -1290,7 +1285,7 @@ const std::vector<Action>& Actions() {
        OutputMenuRun},
       // Line breaks reach a single-line box: in a filter box as one number, anywhere else as an
       // ordinary paste (tickets over several lines in a filter box are paste-ticket's).
-      {"paste-line-breaks", kPastesKeepOneLine ? 5 : 0,
+      {"paste-line-breaks", 5,
        [](Walk& walk, Random& random) {
          const bool ticket = Chance(random, 0.3);
          const QString text = ticket ? CopiedTicket(walk, random) : TextWithLineBreaks(random);
@@ -1385,7 +1380,10 @@ std::vector<Step> Shrink(std::vector<Step> steps, const QString& kind, int& repl
       while (i < steps.size() && steps[i].text.size() > 1) {
         std::vector<Step> shorter = steps;
         QString& text = shorter[i].text;
-        text = fromEnd ? text.left(text.size() / 2) : text.mid(text.size() / 2);
+        qsizetype half = text.size() / 2;
+        if (text[half].isLowSurrogate()) ++half;  // never half a character
+        if (half >= text.size()) break;
+        text = fromEnd ? text.left(half) : text.mid(half);
         if (!keepIfFailing(std::move(shorter))) break;
       }
     }

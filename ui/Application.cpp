@@ -2,18 +2,16 @@
 
 #include <QFont>
 #include <QIcon>
-#include <QScreen>
-#include <QStyleFactory>
-#include <QTimer>
-#include <QWidget>
+#include <QLibraryInfo>
+#include <QTranslator>
 
-#include "MessageBoxes.h"
+#include <memory>
+
+#include "FormStyle.h"
 
 namespace quorvane::ui {
 
 namespace {
-
-bool failurePending = false;
 
 // The window asks for its fonts by their Chinese names; where those are missing (on Linux, say)
 // these stand in, so that the texts keep a Song (Ming) face and the large characters a brush one.
@@ -34,31 +32,22 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   // The name only: a display name would be appended to every window caption.
   setApplicationName(kApplicationTitle);
   setApplicationVersion(QStringLiteral("5.88"));
-  // One look on every desktop, so the fixed pixel layout fits the same everywhere.
-  setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  setStyle(new FormStyle);
   InstallFontSubstitutes();
+  InstallQtTranslations(QLocale::system());
   // The icon of every window and of the taskbar button, and the desktop entry they belong to.
   setWindowIcon(QIcon(QStringLiteral(":/icons/org.quorvane.Quorvane.svg")));
   setDesktopFileName(QStringLiteral("org.quorvane.Quorvane"));
 }
 
-void ReportFailure(const QString& message) {
-  if (failurePending) return;
-  failurePending = true;
-  QTimer::singleShot(0, qApp, [message] {
-    failurePending = false;
-    ShowErrorBox(message + QLatin1Char('.'));
-  });
-}
-
-bool FailurePending() { return failurePending; }
-
-void CentreOnDesktop(QWidget& window) {
-  const QScreen* screen = window.screen();
-  if (screen == nullptr) return;
-  QRect frame = window.frameGeometry();
-  frame.moveCenter(screen->availableGeometry().center());
-  window.move(frame.topLeft());
+QTranslator* InstallQtTranslations(const QLocale& locale) {
+  auto translator = std::make_unique<QTranslator>(qApp);
+  if (!translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    return nullptr;
+  }
+  QCoreApplication::installTranslator(translator.get());
+  return translator.release();
 }
 
 }  // namespace quorvane::ui

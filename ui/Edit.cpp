@@ -1,8 +1,6 @@
 #include "Edit.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QMenu>
@@ -18,6 +16,11 @@ void Edit::SetText(std::string_view text) {
   home(false);  // long lists read from their start
 }
 
+void Edit::TakeFocus() {
+  setFocus(Qt::OtherFocusReason);
+  selectAll();
+}
+
 void Edit::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
   const bool windowOnly =
@@ -27,29 +30,9 @@ void Edit::focusOutEvent(QFocusEvent* event) {
   if (!windowOnly && next != nullptr && next != this && next->window() == window()) emit exited();
 }
 
-void Edit::OfferPaste() { emit pasting(QGuiApplication::clipboard()->text()); }
-
-void Edit::keyPressEvent(QKeyEvent* event) {
-  if (routePastes_ && event->matches(QKeySequence::Paste) && !isReadOnly()) {
-    OfferPaste();
-    event->accept();
-    return;
-  }
-  QLineEdit::keyPressEvent(event);
-}
-
 void Edit::contextMenuEvent(QContextMenuEvent* event) {
   const std::unique_ptr<QMenu> menu(createStandardContextMenu());
-  if (routePastes_) {
-    // The standard entry reads "&Paste", translated, then a tab and its keys.
-    const QString pasteEntry = QLineEdit::tr("&Paste");
-    for (QAction* action : menu->actions()) {
-      if (action->text().section(QLatin1Char('\t'), 0, 0) != pasteEntry) continue;
-      action->setObjectName(QStringLiteral("edit-paste"));
-      disconnect(action, &QAction::triggered, this, nullptr);
-      connect(action, &QAction::triggered, this, &Edit::OfferPaste);
-    }
-  }
+  emit menuOpening(menu.get(), event->pos());
   menu->exec(event->globalPos());
 }
 

@@ -4,6 +4,8 @@
 
 #include "TextBox.h"
 
+class QMenu;
+
 namespace quorvane::ui {
 
 // A single-line edit box that the core reads and writes, and that tells when the player leaves it.
@@ -16,27 +18,22 @@ class Edit : public QLineEdit, public TextBox {
   std::string Text() const override;
   void SetText(std::string_view text) override;
 
-  // From now on a paste (the keys or the context menu) is offered through `pasting` instead of
-  // being inserted; the listener may still insert it with PlainPaste.
-  void RoutePastes() { routePastes_ = true; }
-  void PlainPaste() { paste(); }
+  // Moves the keyboard focus here with the whole text selected, as Tab does, so that what the
+  // player types next replaces it rather than running into the two-character limit.
+  void TakeFocus();
 
  signals:
   // The keyboard focus moved from this box to another control of its window: by Tab, Shift+Tab,
   // a click or the program. Not when the window merely loses activation or a popup opens.
   void exited();
 
-  void pasting(const QString& text);
+  // The context menu is built and about to open at `position` (in the box's coordinates);
+  // listeners may add or change its entries.
+  void menuOpening(QMenu* menu, QPoint position);
 
  protected:
   void focusOutEvent(QFocusEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
-
- private:
-  void OfferPaste();
-
-  bool routePastes_ = false;
 };
 
 }  // namespace quorvane::ui

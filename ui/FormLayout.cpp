@@ -7,7 +7,9 @@
 #include <QPushButton>
 
 #include <map>
+#include <stdexcept>
 
+#include "Button.h"
 #include "Edit.h"
 #include "Memo.h"
 
@@ -98,6 +100,15 @@ const std::vector<Caption> kCaptions = {
     {"Label2", "Edit16"}, {"Label3", "Edit17"}, {"Label7", "Edit18"}, {"Label8", "Edit28"},
 };
 
+std::vector<SpokenName> MakeFormSpokenNames() {
+  std::vector<SpokenName> names = {{"Memo1", QStringLiteral("随机选号结果")}};
+  int place = 0;
+  for (const std::string& box : FilterBoxNames()) {
+    names.push_back({box, QStringLiteral("需要筛选的号码 %1").arg(++place)});
+  }
+  return names;
+}
+
 std::vector<std::string> MakeFormTabOrder() {
   std::vector<std::string> order = {"Edit26", "Edit27", "Edit19", "Memo1", "Button2", "Button3"};
   for (const std::string& name : FilterBoxNames())
@@ -156,7 +167,7 @@ QWidget* CreateControl(const ControlSpec& row, QWidget* parent) {
     case Label:
       return new QLabel(row.text, parent);
     case Button: {
-      auto* button = new QPushButton(row.text, parent);
+      auto* button = new ui::Button(row.text, parent);
       button->setAutoDefault(false);
       return button;
     }
@@ -184,6 +195,11 @@ const std::vector<ControlSpec>& FormControls() {
 
 const std::vector<Caption>& FormCaptions() { return kCaptions; }
 
+const std::vector<SpokenName>& FormSpokenNames() {
+  static const std::vector<SpokenName> names = MakeFormSpokenNames();
+  return names;
+}
+
 const std::vector<std::string>& FormTabOrder() {
   static const std::vector<std::string> order = MakeFormTabOrder();
   return order;
@@ -194,7 +210,43 @@ const std::vector<std::string>& FilterBoxNames() {
   return names;
 }
 
-void BuildControls(QWidget& form) {
+namespace {
+
+// The control `name` of `built`, which must be a `Control`.
+template <typename Control>
+Control* Take(const std::map<std::string, QWidget*>& built, const std::string& name) {
+  const auto found = built.find(name);
+  auto* control = found == built.end() ? nullptr : qobject_cast<Control*>(found->second);
+  if (control == nullptr) {
+    throw std::logic_error("the layout has no " +
+                           std::string(Control::staticMetaObject.className()) + " " + name);
+  }
+  return control;
+}
+
+FormWidgets TakeWidgets(const std::map<std::string, QWidget*>& built) {
+  FormWidgets widgets{};
+  for (int position = 0; position < kFilterEntries; ++position) {
+    widgets.filterBoxes[position] = Take<ui::Edit>(built, FilterBoxNames().at(position));
+  }
+  widgets.Edit16 = Take<ui::Edit>(built, "Edit16");
+  widgets.Edit17 = Take<ui::Edit>(built, "Edit17");
+  widgets.Edit18 = Take<ui::Edit>(built, "Edit18");
+  widgets.Edit19 = Take<ui::Edit>(built, "Edit19");
+  widgets.Edit26 = Take<ui::Edit>(built, "Edit26");
+  widgets.Edit27 = Take<ui::Edit>(built, "Edit27");
+  widgets.Edit28 = Take<ui::Edit>(built, "Edit28");
+  widgets.Memo1 = Take<ui::Memo>(built, "Memo1");
+  widgets.Button1 = Take<ui::Button>(built, "Button1");
+  widgets.Button2 = Take<ui::Button>(built, "Button2");
+  widgets.Button3 = Take<ui::Button>(built, "Button3");
+  widgets.Button4 = Take<ui::Button>(built, "Button4");
+  return widgets;
+}
+
+}  // namespace
+
+FormWidgets BuildControls(QWidget& form) {
   std::map<std::string, QWidget*> built;
   for (const ControlSpec& row : FormControls()) {
     QWidget* parent = row.parent.empty() ? &form : built.at(row.parent);
@@ -211,10 +263,14 @@ void BuildControls(QWidget& form) {
     label->setBuddy(box);
     box->setAccessibleName(label->text());
   }
+  for (const SpokenName& spoken : FormSpokenNames()) {
+    built.at(spoken.control)->setAccessibleName(spoken.name);
+  }
   const std::vector<std::string>& order = FormTabOrder();
   for (std::size_t i = 1; i < order.size(); ++i) {
     QWidget::setTabOrder(built.at(order[i - 1]), built.at(order[i]));
   }
+  return TakeWidgets(built);
 }
 
 }  // namespace quorvane::ui

@@ -2,12 +2,19 @@
 
 #include <QString>
 
+#include <array>
 #include <string>
 #include <vector>
+
+#include "VotingFilter.h"
 
 class QWidget;
 
 namespace quorvane::ui {
+
+class Button;
+class Edit;
+class Memo;
 
 // The main window's layout, as data: every control with its place, size, text and look.
 // Pixels are at 96 dots per inch; Qt scales them on denser screens.
@@ -46,10 +53,19 @@ struct Caption {
   std::string box;
 };
 
+// What a screen reader calls a control where its caption would not tell it apart: the filter
+// boxes share one caption, and the output area has none.
+struct SpokenName {
+  std::string control;
+  QString name;
+};
+
 // All controls, parents before children, each parent's children bottom-most first.
 const std::vector<ControlSpec>& FormControls();
 
 const std::vector<Caption>& FormCaptions();
+
+const std::vector<SpokenName>& FormSpokenNames();
 
 // The keyboard's walk through the window's controls, from the one that starts with the focus.
 const std::vector<std::string>& FormTabOrder();
@@ -57,7 +73,26 @@ const std::vector<std::string>& FormTabOrder();
 // The filter boxes in entry order, which is also their order on screen, left to right.
 const std::vector<std::string>& FilterBoxNames();
 
+// The controls the window's handlers work with, as BuildControls made them.
+struct FormWidgets {
+  std::array<Edit*, kFilterEntries> filterBoxes;  // Edit1..Edit15, Edit20..Edit25
+  Edit* Edit16;
+  Edit* Edit17;
+  Edit* Edit18;
+  Edit* Edit19;
+  Edit* Edit26;
+  Edit* Edit27;
+  Edit* Edit28;
+  Memo* Memo1;
+  Button* Button1;
+  Button* Button2;
+  Button* Button3;
+  Button* Button4;
+};
+
 // Builds every control as a child of `form`, named as in the table, and sets the tab order.
-void BuildControls(QWidget& form);
+// A control the window needs that the table lacks, or has as another kind, throws
+// std::logic_error, in every build.
+FormWidgets BuildControls(QWidget& form);
 
 }  // namespace quorvane::ui

@@ -1,14 +1,20 @@
 #include "MessageBoxes.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
-#include <QScreen>
+#include <QSpacerItem>
 
 #include "Application.h"
+#include "Placement.h"
 
 namespace quorvane::ui {
 
 namespace {
+
+// Room beside the title for the window manager's icon and buttons, so that it shows the whole
+// title rather than cutting it short.
+constexpr int kTitleBarExtras = 200;
 
 // A message box's size is known only once it is shown, so it centres itself then.
 class CentredMessageBox : public QMessageBox {
@@ -16,16 +22,18 @@ class CentredMessageBox : public QMessageBox {
   CentredMessageBox(QMessageBox::Icon icon, const QString& text, QWidget* owner)
       : QMessageBox(icon, kApplicationTitle, text, QMessageBox::Ok, owner) {
     setTextFormat(Qt::PlainText);
+    // QMessageBox sizes itself to its layout; a spacer across the bottom keeps it wide enough.
+    if (auto* grid = qobject_cast<QGridLayout*>(layout())) {
+      const int width = fontMetrics().horizontalAdvance(kApplicationTitle) + kTitleBarExtras;
+      grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                    grid->rowCount(), 0, 1, grid->columnCount());
+    }
   }
 
  protected:
   void showEvent(QShowEvent* event) override {
     QMessageBox::showEvent(event);
-    if (const QScreen* shown = screen()) {
-      QRect frame = frameGeometry();
-      frame.moveCenter(shown->availableGeometry().center());
-      move(frame.topLeft());
-    }
+    CentreOnDesktop(*this);
   }
 };
 

@@ -1,13 +1,15 @@
 #include "TForm1.h"
 
 #include <QApplication>
-#include <QPushButton>
+
+#include <algorithm>
 
 #include "Application.h"
+#include "Button.h"
 #include "Edit.h"
-#include "FormLayout.h"
 #include "Memo.h"
 #include "MessageBoxes.h"
+#include "PasteGuard.h"
 #include "RandomSource.h"
 #include "TicketPaste.h"
 
@@ -15,63 +17,47 @@ namespace quorvane::ui {
 
 namespace {
 
-template <typename Control>
-Control* Find(const QWidget& form, const std::string& name) {
-  auto* control = form.findChild<Control*>(QString::fromStdString(name));
-  Q_ASSERT(control != nullptr);
-  return control;
+// The window's frame is set before its controls are built into it.
+QWidget& Framed(QWidget& form) {
+  form.setObjectName(QStringLiteral("Form1"));
+  form.setWindowTitle(kFormCaption);
+  // A fixed single border: system menu, minimise and close, nothing to maximise or resize.
+  form.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                      Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                      Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  form.setFixedSize(kClientWidth, kClientHeight);
+  return form;
 }
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(kFormCaption);
-  // A fixed single border: system menu, minimise and close, nothing to maximise or resize.
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  setFixedSize(kClientWidth, kClientHeight);
-
-  BuildControls(*this);
-  const std::vector<std::string>& filterNames = FilterBoxNames();
-  for (std::size_t i = 0; i < filterBoxes_.size(); ++i) {
-    filterBoxes_[i] = Find<Edit>(*this, filterNames[i]);
-  }
-  Edit16 = Find<Edit>(*this, "Edit16");
-  Edit17 = Find<Edit>(*this, "Edit17");
-  Edit18 = Find<Edit>(*this, "Edit18");
-  Edit19 = Find<Edit>(*this, "Edit19");
-  Edit26 = Find<Edit>(*this, "Edit26");
-  Edit27 = Find<Edit>(*this, "Edit27");
-  Edit28 = Find<Edit>(*this, "Edit28");
-  Memo1 = Find<Memo>(*this, "Memo1");
-  Button1 = Find<QPushButton>(*this, "Button1");
-  Button2 = Find<QPushButton>(*this, "Button2");
-  Button3 = Find<QPushButton>(*this, "Button3");
-  Button4 = Find<QPushButton>(*this, "Button4");
-
-  Bind(Button1, &QPushButton::clicked, &TForm1::Button1Click);
-  Bind(Button2, &QPushButton::clicked, &TForm1::Button2Click);
-  Bind(Button3, &QPushButton::clicked, &TForm1::Button3Click);
-  Bind(Button4, &QPushButton::clicked, &TForm1::Button4Click);
-  Bind(Edit26, &Edit::exited, &TForm1::Edit26Exit);
-  for (int position = 0; position < kFilterEntries; ++position) {
-    Edit* box = filterBoxes_[position];
-    box->RoutePastes();
-    connect(box, &Edit::pasting, this, [this, position](const QString& text) {
-      RunHandler([&] { FilterBoxPaste(position, text); });
+TForm1::TForm1(QWidget* parent) : QWidget(parent), controls_(BuildControls(Framed(*this))) {
+  Bind(controls_.Button1, &QPushButton::clicked, &TForm1::Button1Click);
+  Bind(controls_.Button2, &QPushButton::clicked, &TForm1::Button2Click);
+  Bind(controls_.Button3, &QPushButton::clicked, &TForm1::Button3Click);
+  Bind(controls_.Button4, &QPushButton::clicked, &TForm1::Button4Click);
+  Bind(controls_.Edit26, &Edit::exited, &TForm1::Edit26Exit);
+  // Every single-line box takes one line of a paste; the filter row reads whole tickets.
+  for (Edit* box : findChildren<Edit*>()) {
+    const auto position = static_cast<int>(std::ranges::find(controls_.filterBoxes, box) -
+                                           controls_.filterBoxes.begin());
+    if (position == kFilterEntries) {
+      PasteGuard::Install(*box);
+      continue;
+    }
+    PasteGuard::Install(*box, [this, position](const QString& text) {
+      failures_.Run([&] { FilterBoxPaste(position, text); });
     });
   }
 
-  Edit26->setFocus(Qt::OtherFocusReason);
-  RunHandler([this] { FormCreate(); });
+  controls_.Edit26->setFocus(Qt::OtherFocusReason);
+  failures_.Run([this] { FormCreate(); });
 }
 
 template <typename Sender, typename Signal>
 void TForm1::Bind(Sender* sender, Signal signal, void (TForm1::*handler)()) {
   connect(sender, signal, this,
-          [this, handler] { RunHandler([this, handler] { (this->*handler)(); }); });
+          [this, handler] { failures_.Run([this, handler] { (this->*handler)(); }); });
 }
 
 void TForm1::FormCreate() { ResetPool(Pool()); }
@@ -94,7 +80,7 @@ void TForm1::FilterBoxPaste(int position, const QString& text) {
       FillRowFrom(*this, position, paste.numbers);
       break;
     case TicketPaste::Kind::Plain:
-      filterBoxes_[position]->PlainPaste();
+      PasteGuard::InsertFirstLine(*controls_.filterBoxes[position], text);
       break;
     case TicketPaste::Kind::Refused:
       QApplication::beep();
@@ -102,15 +88,15 @@ void TForm1::FilterBoxPaste(int position, const QString& text) {
   }
 }
 
-TextBox& TForm1::Entry(int position) { return *filterBoxes_.at(position); }
-TextBox& TForm1::Base() { return *Edit16; }
-TextBox& TForm1::Count() { return *Edit17; }
-PoolTexts TForm1::Pool() { return {*Edit26, *Edit18, *Edit28}; }
-void TForm1::FocusFirstEntry() { filterBoxes_[0]->setFocus(Qt::OtherFocusReason); }
-TextBox& TForm1::TicketCount() { return *Edit19; }
-TextBox& TForm1::BasicCount() { return *Edit26; }
-TextBox& TForm1::PerTicket() { return *Edit27; }
-TextBox& TForm1::Output() { return *Memo1; }
+TextBox& TForm1::Entry(int position) { return *controls_.filterBoxes.at(position); }
+TextBox& TForm1::Base() { return *controls_.Edit16; }
+TextBox& TForm1::Count() { return *controls_.Edit17; }
+PoolTexts TForm1::Pool() { return {*controls_.Edit26, *controls_.Edit18, *controls_.Edit28}; }
+void TForm1::FocusFirstEntry() { controls_.filterBoxes[0]->TakeFocus(); }
+TextBox& TForm1::TicketCount() { return *controls_.Edit19; }
+TextBox& TForm1::BasicCount() { return *controls_.Edit26; }
+TextBox& TForm1::PerTicket() { return *controls_.Edit27; }
+TextBox& TForm1::Output() { return *controls_.Memo1; }
 
 void TForm1::ShowInformation(std::string_view text) {
   ShowInformationBox(this, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));

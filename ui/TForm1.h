@@ -2,18 +2,13 @@
 
 #include <QWidget>
 
-#include <array>
-
+#include "FailureReport.h"
+#include "FormLayout.h"
 #include "NumberPool.h"
 #include "TicketGenerator.h"
 #include "VotingFilter.h"
 
-class QPushButton;
-
 namespace quorvane::ui {
-
-class Edit;
-class Memo;
 
 // The main window. It only binds: each handler calls one core operation, which reads and writes
 // the window's boxes through the two small views the window gives it.
@@ -47,19 +42,8 @@ class TForm1 : public QWidget, private FilterForm, private PickForm {
   TextBox& Output() override;
   void ShowInformation(std::string_view text) override;
 
-  std::array<Edit*, 21> filterBoxes_{};  // Edit1..Edit15, Edit20..Edit25
-  Edit* Edit16 = nullptr;
-  Edit* Edit17 = nullptr;
-  Edit* Edit18 = nullptr;
-  Edit* Edit19 = nullptr;
-  Edit* Edit26 = nullptr;
-  Edit* Edit27 = nullptr;
-  Edit* Edit28 = nullptr;
-  Memo* Memo1 = nullptr;
-  QPushButton* Button1 = nullptr;
-  QPushButton* Button2 = nullptr;
-  QPushButton* Button3 = nullptr;
-  QPushButton* Button4 = nullptr;
+  FailureReport failures_;
+  const FormWidgets controls_;
 };
 
 }  // namespace quorvane::ui

@@ -1,4 +1,5 @@
 #include "Application.h"
+#include "Placement.h"
 #include "TForm1.h"
 
 int main(int argc, char** argv) {

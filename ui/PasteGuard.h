@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QLineEdit;
+class QMenu;
+
+namespace quorvane::ui {
+
+class Edit;
+
+// Every way text is pasted into a single-line box goes through here, so that all of them behave
+// alike: the paste keys (Ctrl+V, Shift+Insert), the context menu's Paste, a middle-click with the
+// X selection and text dropped on the box. Qt inserts such text as it is, line breaks included,
+// and each of these ways reaches the text by a road of its own, so each is caught here.
+class PasteGuard : public QObject {
+ public:
+  // Takes the whole pasted text once the box's cursor stands where it goes.
+  using Handler = std::function<void(const QString& text)>;
+
+  // Guards `box` (which owns the guard). Without a handler the box takes the text's first
+  // filled line, as every single-line field does.
+  static void Install(Edit& box, Handler handler = {});
+
+  // Inserts the first line of `text` that holds something other than blanks at the cursor,
+  // replacing the selection, as typing it would (so within the box's length limit).
+  static void InsertFirstLine(QLineEdit& box, const QString& text);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  PasteGuard(Edit& box, Handler handler);
+  void Paste(const QString& text);
+  void RedirectMenuPaste(QMenu* menu);
+
+  Edit& box_;
+  Handler handler_;
+};
+
+}  // namespace quorvane::ui
