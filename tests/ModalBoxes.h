@@ -98,8 +98,8 @@ class BoxRecorder : public QObject {
     QMetaObject::invokeMethod(
         box,
         [box] {
-          if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
-            ok->click();
+          if (QAbstractButton* answer = box->button(QMessageBox::Ok)) {
+            answer->click();
           } else {
             box->reject();
           }

@@ -4,14 +4,13 @@
 // behaviour and sharing no code with the program: what converts, what a reset and an exclusion
 // do to the lists, and the undo history. The walk predicts with it and compares the window.
 
+#include <QRegularExpression>
 #include <QString>
-#include <QStringList>
 
 #include <charconv>
 #include <cstdint>
 #include <limits>
 #include <optional>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,17 +20,17 @@ namespace quorvane::testing {
 // The strict conversion as documented: leading blanks, a sign, then decimal digits to the end,
 // or "$", "x" or "0x" (either case) and hexadecimal digits to the end, within 32 bits.
 inline std::optional<std::int32_t> Convert(const QString& text) {
-  static const std::regex grammar(R"(^ *([+-]?)(?:([0-9]+)|(?:\$|[xX]|0[xX])([0-9a-fA-F]+))$)");
-  const std::string bytes = text.toStdString();
-  std::smatch parts;
-  if (!std::regex_match(bytes, parts, grammar)) return std::nullopt;
-  const bool hex = parts[3].matched;
-  const std::string digits = hex ? parts[3].str() : parts[2].str();
+  static const QRegularExpression grammar(
+      QStringLiteral("^ *([+-]?)(?:([0-9]+)|(?:\\$|[xX]|0[xX])([0-9a-fA-F]+))\\z"));
+  const QRegularExpressionMatch parts = grammar.match(text);
+  if (!parts.hasMatch()) return std::nullopt;
+  const bool hex = parts.hasCaptured(3);
+  const std::string digits = parts.captured(hex ? 3 : 2).toStdString();
   std::int64_t magnitude = 0;
   const auto [end, error] =
       std::from_chars(digits.data(), digits.data() + digits.size(), magnitude, hex ? 16 : 10);
   if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-  const std::int64_t value = parts[1].str() == "-" ? -magnitude : magnitude;
+  const std::int64_t value = parts.captured(1) == QLatin1String("-") ? -magnitude : magnitude;
   if (value < std::numeric_limits<std::int32_t>::min() ||
       value > std::numeric_limits<std::int32_t>::max()) {
     return std::nullopt;

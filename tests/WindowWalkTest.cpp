@@ -659,7 +659,7 @@ class Walk {
 // What is wrong with the two lists as such, for the report: "" when they are well formed,
 // ascending, disjoint and together 1..n.
 QString ListFaults(const QString& excluded, const QString& selected, int n) {
-  static const QRegularExpression listText(QStringLiteral("^(?:-?[0-9]{2,} )*$"));
+  static const QRegularExpression listText(QStringLiteral("^(?:-?[0-9]{2,} )*\\z"));
   QStringList faults;
   std::set<int> seen;
   for (const auto& [name, text] : {std::pair{"Edit18", excluded}, std::pair{"Edit28", selected}}) {
