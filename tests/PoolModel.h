@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QString>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -45,10 +46,7 @@ inline QString ConversionMessage(const QString& text) {
 
 // Nothing but blanks and control characters: the basic count falls back to "33".
 inline bool IsBlank(const QString& text) {
-  for (const QChar c : text) {
-    if (c.unicode() > u' ') return false;
-  }
-  return true;
+  return std::ranges::all_of(text, [](QChar c) { return c.unicode() <= u' '; });
 }
 
 // Decimal, at least two digits, the sign before the padding.

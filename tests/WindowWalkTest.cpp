@@ -108,7 +108,7 @@ const QString kTicketTooLong = QStringLiteral("每注选号个数不能大于基
 // anything else is refused.
 
 struct PasteReading {
-  enum class Kind { Ticket, Plain, Refused } kind;
+  enum class Kind { Ticket, Plain, Refused } kind = Kind::Refused;
   QStringList numbers;
 };
 
@@ -214,16 +214,46 @@ QString Encode(const std::vector<Step>& steps) {
   return encoded.join(QStringLiteral("; "));
 }
 
-// Reads what Encode wrote: steps separated by ';', each five fields.
+// Reads the quoted text that starts at text[at] (a '"'), undoing Quote; `at` ends on the
+// closing quote. None when the text ends first.
+std::optional<QString> ReadQuoted(const QString& text, qsizetype& at) {
+  QString quoted;
+  for (++at; at < text.size() && text[at] != u'"'; ++at) {
+    if (text[at] != u'\\' || at + 1 >= text.size()) {
+      quoted += text[at];
+      continue;
+    }
+    const QChar escaped = text[++at];
+    if (escaped == u'n') {
+      quoted += u'\n';
+    } else if (escaped == u'r') {
+      quoted += u'\r';
+    } else if (escaped == u't') {
+      quoted += u'\t';
+    } else if (escaped == u'u') {
+      quoted += QChar(text.mid(at + 1, 4).toUShort(nullptr, 16));
+      at += 4;
+    } else {
+      quoted += escaped;
+    }
+  }
+  if (at >= text.size()) return std::nullopt;
+  return quoted;
+}
+
+// Reads what Encode wrote: steps separated by ';' (or line breaks), each of five fields.
 std::optional<std::vector<Step>> Decode(const QString& text) {
   std::vector<Step> steps;
   QStringList fields;
   QString field;
   bool inField = false;
-  const auto endStep = [&]() -> bool {
+  const auto endField = [&] {
     if (inField) fields << field;
     field.clear();
     inField = false;
+  };
+  const auto endStep = [&]() -> bool {
+    endField();
     if (fields.isEmpty()) return true;
     if (fields.size() != 5) return false;
     const auto dash = [](const QString& value) { return value == "-" ? QString() : value; };
@@ -236,34 +266,13 @@ std::optional<std::vector<Step>> Decode(const QString& text) {
   for (qsizetype i = 0; i < text.size(); ++i) {
     const QChar c = text[i];
     if (c == u'"') {
-      QString quoted;
-      for (++i; i < text.size() && text[i] != u'"'; ++i) {
-        if (text[i] != u'\\' || i + 1 >= text.size()) {
-          quoted += text[i];
-          continue;
-        }
-        const QChar escaped = text[++i];
-        if (escaped == u'n') {
-          quoted += u'\n';
-        } else if (escaped == u'r') {
-          quoted += u'\r';
-        } else if (escaped == u't') {
-          quoted += u'\t';
-        } else if (escaped == u'u') {
-          quoted += QChar(text.mid(i + 1, 4).toUShort(nullptr, 16));
-          i += 4;
-        } else {
-          quoted += escaped;
-        }
-      }
-      if (i >= text.size()) return std::nullopt;
-      fields << quoted;
+      const auto quoted = ReadQuoted(text, i);
+      if (!quoted) return std::nullopt;
+      fields << *quoted;
     } else if (c == u';' || c == u'\n') {
       if (!endStep()) return std::nullopt;
     } else if (c.isSpace()) {
-      if (inField) fields << field;
-      field.clear();
-      inField = false;
+      endField();
     } else {
       field += c;
       inField = true;
@@ -393,7 +402,7 @@ class Walk {
     if (auto* area = qobject_cast<QPlainTextEdit*>(control)) return area->toPlainText();
     return {};
   }
-  QString FocusName() const {
+  static QString FocusName() {
     const QWidget* focus = QApplication::focusWidget();
     return focus == nullptr ? QString() : focus->objectName();
   }
@@ -460,7 +469,7 @@ class Walk {
     QTest::mousePress(target, Qt::RightButton, {}, point);
     QTest::mouseRelease(target, Qt::RightButton, {}, point);
     Settle();
-    const MenuChoice choice = ContextMenuChooser::Open(target, point, entries);
+    MenuChoice choice = ContextMenuChooser::Open(target, point, entries);
     Settle();
     return choice;
   }
@@ -640,7 +649,7 @@ class Walk {
   std::optional<Failure> Check();
   std::optional<Failure> CheckBoxes(std::vector<ExpectedBox> expected);
   std::optional<Failure> CheckRuns(const Snapshot& after);
-  std::optional<Failure> CheckPick(const ExpectedPick& pick, const QString& output) const;
+  static std::optional<Failure> CheckPick(const ExpectedPick& pick, const QString& output);
   static bool BoxSays(const ExpectedBox& expected, const testing::SeenBox& seen);
 
   std::unique_ptr<TForm1> form_;
@@ -814,7 +823,7 @@ std::optional<Failure> Walk::CheckRuns(const Snapshot& after) {
   return std::nullopt;
 }
 
-std::optional<Failure> Walk::CheckPick(const ExpectedPick& pick, const QString& output) const {
+std::optional<Failure> Walk::CheckPick(const ExpectedPick& pick, const QString& output) {
   const QStringList lines = output.split(QLatin1Char('\n'));
   const auto bad = [&](const QString& what) {
     return Failure{"pick", what + " in the output " + Show(output)};
@@ -966,14 +975,15 @@ QString TypedText(Random& random, const QString& box) {
   }
   if (roll < 75) return OddNumber(random);
   if (roll < 90) {
+    static const QRegularExpression beyondTheBasicPlane(QStringLiteral("[\\x{10000}-\\x{10FFFF}]"));
     QString junk = Junk(random);
     while (!kTwoCharacterBoxesKeepWholeCharacters && MaxLength(box) == 2 &&
-           junk.contains(QRegularExpression(QStringLiteral("[\\x{10000}-\\x{10FFFF}]")))) {
+           junk.contains(beyondTheBasicPlane)) {
       junk = Junk(random);
     }
     return junk;
   }
-  if (roll < 95) return QString();
+  if (roll < 95) return {};
   return LongText(random);
 }
 
@@ -1137,12 +1147,10 @@ void PasteRun(Walk& walk, const Step& step) {
       for (qsizetype i = from; i < kFilterBoxes.size(); ++i)
         walk.PredictText(kFilterBoxes[i], reading.numbers.value(i - from));
     }
-  } else if (box == "Memo1") {
-    walk.PredictSomeText(box);
-  } else if (overAll) {
+  } else if (overAll && box != "Memo1") {
     walk.PredictText(box, PastedLine(step.text));
   } else {
-    walk.PredictSomeText(box);
+    walk.PredictSomeText(box);  // the output area keeps line breaks in its own way
   }
 
   if (byMenu) {
@@ -1336,66 +1344,90 @@ Outcome Replay(const std::vector<Step>& steps) {
   return {};
 }
 
-// Makes a failing sequence shorter while it still fails the same check: drops runs of steps,
-// then ever shorter runs down to single steps, then shortens the texts that are left, as long as
-// time allows.
-std::vector<Step> Shrink(std::vector<Step> steps, const QString& kind, int& replays) {
-  QElapsedTimer clock;
-  clock.start();
-  bool set = false;
-  const int seconds = qEnvironmentVariableIntValue("QUORVANE_WALK_SHRINK_SECONDS", &set);
-  const qint64 budget = 1000 * (set ? seconds : 40);
-  // Keeps `candidate`, cut after its failing step, when it still fails alike.
-  const auto keepIfFailing = [&](std::vector<Step> candidate) {
-    if (candidate.empty() || clock.elapsed() >= budget) return false;
-    ++replays;
+// Replays candidate sequences for the shrinker, within its time, and keeps the last that still
+// fails the same check, cut after its failing step.
+class Shrinker {
+ public:
+  Shrinker(std::vector<Step> steps, QString kind)
+      : steps_(std::move(steps)), kind_(std::move(kind)) {
+    bool set = false;
+    const int seconds = qEnvironmentVariableIntValue("QUORVANE_WALK_SHRINK_SECONDS", &set);
+    budget_ = 1000LL * (set ? seconds : 40);
+    clock_.start();
+  }
+
+  const std::vector<Step>& Steps() const { return steps_; }
+  int Replays() const { return replays_; }
+  bool TimeLeft() const { return clock_.elapsed() < budget_; }
+
+  bool KeepIfFailing(std::vector<Step> candidate) {
+    if (candidate.empty() || !TimeLeft()) return false;
+    ++replays_;
     const Outcome outcome = Replay(candidate);
-    if (!outcome.failure || outcome.failure->kind != kind) return false;
+    if (!outcome.failure || outcome.failure->kind != kind_) return false;
     candidate.resize(outcome.failedAt + 1);
-    steps = std::move(candidate);
+    steps_ = std::move(candidate);
     return true;
-  };
+  }
 
-  std::size_t chunk = std::max<std::size_t>(steps.size() / 2, 1);
-  while (clock.elapsed() < budget) {
-    bool dropped = false;
-    for (std::size_t start = 0; start < steps.size() && clock.elapsed() < budget;) {
-      std::vector<Step> fewer(steps.begin(), steps.begin() + start);
-      fewer.insert(fewer.end(), steps.begin() + std::min(start + chunk, steps.size()), steps.end());
-      if (keepIfFailing(std::move(fewer))) {
-        dropped = true;
-      } else {
-        start += chunk;
+  // Drops runs of steps, then ever shorter runs down to single steps.
+  void DropSteps() {
+    std::size_t chunk = std::max<std::size_t>(steps_.size() / 2, 1);
+    while (TimeLeft()) {
+      bool dropped = false;
+      for (std::size_t start = 0; start < steps_.size() && TimeLeft();) {
+        const auto from = static_cast<std::ptrdiff_t>(start);
+        const auto to = static_cast<std::ptrdiff_t>(std::min(start + chunk, steps_.size()));
+        std::vector<Step> fewer(steps_.begin(), steps_.begin() + from);
+        fewer.insert(fewer.end(), steps_.begin() + to, steps_.end());
+        if (KeepIfFailing(std::move(fewer))) {
+          dropped = true;
+        } else {
+          start += chunk;
+        }
       }
-    }
-    if (!dropped) {
-      if (chunk == 1) break;
-      chunk = std::max<std::size_t>(chunk / 2, 1);
+      if (!dropped && chunk == 1) return;
+      if (!dropped) chunk = std::max<std::size_t>(chunk / 2, 1);
     }
   }
 
-  for (std::size_t i = 0; i < steps.size(); ++i) {
-    // Halves from the end, then from the start, while that keeps the failure.
-    for (bool fromEnd : {true, false}) {
-      while (i < steps.size() && steps[i].text.size() > 1) {
-        std::vector<Step> shorter = steps;
-        QString& text = shorter[i].text;
-        qsizetype half = text.size() / 2;
-        if (text[half].isLowSurrogate()) ++half;  // never half a character
-        if (half >= text.size()) break;
-        text = fromEnd ? text.left(half) : text.mid(half);
-        if (!keepIfFailing(std::move(shorter))) break;
+  // Halves each step's text from the end, then from the start, while that keeps the failure.
+  void ShortenTexts() {
+    for (std::size_t i = 0; i < steps_.size(); ++i) {
+      for (const bool fromEnd : {true, false}) {
+        while (i < steps_.size() && KeepIfFailing(Halved(i, fromEnd))) {
+        }
       }
     }
   }
-  return steps;
-}
+
+ private:
+  // The steps with step i's text halved; none when it cannot be halved.
+  std::vector<Step> Halved(std::size_t i, bool fromEnd) const {
+    const QString& text = steps_[i].text;
+    qsizetype half = text.size() / 2;
+    if (half < text.size() && text[half].isLowSurrogate()) ++half;  // never half a character
+    if (half == 0 || half >= text.size()) return {};
+    std::vector<Step> shorter = steps_;
+    shorter[i].text = fromEnd ? text.left(half) : text.mid(half);
+    return shorter;
+  }
+
+  std::vector<Step> steps_;
+  QString kind_;
+  QElapsedTimer clock_;
+  qint64 budget_ = 0;
+  int replays_ = 0;
+};
 
 QString ShellQuoted(const QString& text) { return QLatin1Char('\'') + text + QLatin1Char('\''); }
 
 void Report(const std::vector<Step>& steps, const Failure& failure, const QString& origin) {
-  int replays = 0;
-  const std::vector<Step> shortest = Shrink(steps, failure.kind, replays);
+  Shrinker shrinker(steps, failure.kind);
+  shrinker.DropSteps();
+  shrinker.ShortenTexts();
+  const std::vector<Step>& shortest = shrinker.Steps();
+  const int replays = shrinker.Replays();
   const Outcome again = Replay(shortest);
   QString text;
   QTextStream out(&text);
@@ -1419,7 +1451,8 @@ TEST(WindowWalk, RandomStepsKeepTheWindowAndTheModelAgreed) {
     ASSERT_TRUE(steps.has_value()) << "QUORVANE_WALK_REPLAY does not read as steps";
     const Outcome outcome = Replay(*steps);
     if (outcome.failure) {
-      const std::vector<Step> prefix(steps->begin(), steps->begin() + outcome.failedAt + 1);
+      const std::vector<Step> prefix(
+          steps->begin(), steps->begin() + static_cast<std::ptrdiff_t>(outcome.failedAt) + 1);
       Report(prefix, *outcome.failure, QStringLiteral("of the replayed steps"));
     }
     return;
