@@ -1,7 +1,9 @@
 // The whole random pick of 100000 tickets as the player sees it, from the button to the output
-// area, against the same text added to the area line by line, measured in the same run.
+// area, against the same text added to the area line by line, measured in the same run; and the
+// filter run over every one of those tickets from the output area's menu, against the pick.
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -47,7 +49,23 @@ void BM_AddLinesOneByOne(benchmark::State& state) {
   }
 }
 
+void BM_FilterEveryTicket(benchmark::State& state) {
+  Window().findChild<QPushButton*>("Button2")->click();
+  QAction& filterEveryTicket = *Window().findChild<QAction*>("filter-every-ticket");
+  QPushButton& clear = *Window().findChild<QPushButton*>("Button4");
+  OutputArea().setFocus(Qt::MouseFocusReason);  // as the right-click that opens its menu does
+  for (auto _ : state) {
+    clear.click();  // each batch starts from the full pool
+    filterEveryTicket.trigger();
+    QCoreApplication::processEvents();
+  }
+  if (Window().findChild<QLineEdit*>("Edit18")->text().isEmpty()) {
+    state.SkipWithError("the batch excluded nothing");
+  }
+}
+
 BENCHMARK(BM_PickIntoOutputArea)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FilterEveryTicket)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AddLinesOneByOne)->Unit(benchmark::kMillisecond);
 
 }  // namespace
@@ -71,6 +89,10 @@ int main(int argc, char** argv) {
   if (whole && oneByOne) {
     std::printf("pick of %s tickets shown: %.1f ms; line by line: %.1f ms; %.1f times faster\n",
                 quorvane::kTickets, *whole * 1e3, *oneByOne * 1e3, *oneByOne / *whole);
+  }
+  if (const auto batch = reporter.Seconds("BM_FilterEveryTicket"); batch && whole) {
+    std::printf("every one of the %s tickets filtered: %.1f ms, %.2f times the pick (goal: 3)\n",
+                quorvane::kTickets, *batch * 1e3, *batch / *whole);
   }
   benchmark::Shutdown();
   quorvane::window = nullptr;  // the form goes with main()

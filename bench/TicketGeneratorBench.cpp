@@ -16,32 +16,16 @@
 #include "NumberText.h"
 #include "RandomSource.h"
 #include "RecordingReporter.h"
-#include "TextBox.h"
+#include "StringBox.h"
+#include "StringPickForm.h"
 #include "TicketGenerator.h"
 
 namespace quorvane {
 namespace {
 
-class BenchPickForm final : public PickForm {
- public:
-  BenchPickForm(const char* tickets, const char* basicCount, const char* perTicket)
-      : tickets_(tickets), basicCount_(basicCount), perTicket_(perTicket) {}
-
-  TextBox& TicketCount() override { return tickets_; }
-  TextBox& BasicCount() override { return basicCount_; }
-  TextBox& PerTicket() override { return perTicket_; }
-  TextBox& Output() override { return output_; }
-  void ShowInformation(std::string_view) override {}
-
- private:
-  StringBox tickets_;
-  StringBox basicCount_;
-  StringBox perTicket_;
-  StringBox output_;
-};
-
 void BM_GenerateTickets(benchmark::State& state, const char* basicCount) {
-  BenchPickForm form("100000", basicCount, "6");
+  StringPickForm form;
+  form.Type("100000", basicCount, "6");
   RandomSource random([] { return 42u; });
   for (auto _ : state) {
     GenerateTickets(form, random);
@@ -61,7 +45,7 @@ std::string NaiveTicketText(std::int32_t tickets, std::int32_t basicCount, std::
     line << FormatNumber(i) << ">";
     std::vector<std::int32_t> drawn;
     while (static_cast<std::int32_t>(drawn.size()) < perTicket) {
-      const std::int32_t r = draw(random.engine());
+      const std::int32_t r = draw(random);
       if (r < 1 || std::find(drawn.begin(), drawn.end(), r) != drawn.end()) continue;
       drawn.push_back(r);
       line << " " << FormatNumber(r);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -42,16 +43,18 @@ BENCHMARK(BM_RunFilterBase)->Arg(1000)->Arg(1000000)->Arg(kLargest);
 void BM_RunFilterCount(benchmark::State& state) { RunFilterAt(state, 1000, state.range(0)); }
 BENCHMARK(BM_RunFilterCount)->Arg(2)->Arg(30)->Arg(kLargest);
 
-// One vote at a time: draw r in 0..n, draw again on 0, else one vote for entry r - 1.
+// One vote at a time, each drawn the standard way: draw r in 0..n, draw again on 0, else one
+// vote for entry r - 1.
 void BM_ReferenceVotes(benchmark::State& state) {
   const int n = static_cast<int>(kTicket.size());
   RandomSource random([] { return 42u; });
+  std::uniform_int_distribution<std::int64_t> draw(0, n);
   for (auto _ : state) {
     std::vector<std::int32_t> votes(n, 0);
     for (std::int64_t vote = 0; vote < state.range(0); ++vote) {
-      std::int64_t r;
+      std::int64_t r = 0;
       do {
-        r = random.Below(n + 1);
+        r = draw(random);
       } while (r == 0);
       ++votes[r - 1];
     }

@@ -3,8 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-#include "NumberText.h"
+#include <vector>
 
 namespace quorvane {
 
@@ -13,18 +12,17 @@ namespace quorvane {
 // Whether `token` stands in `list` as a whole token: "01" is not in "-01 " nor "10" in "100 ".
 bool ListContains(std::string_view list, std::string_view token);
 
-// The tokens of 1..last (none when last < 1) for which `keep` holds, as a number list text.
-template <typename Predicate>
-std::string BuildList(std::int32_t last, Predicate keep) {
-  std::string list;
-  for (std::int32_t i = 1; i <= last && i > 0; ++i) {
-    std::string token = FormatNumber(i);
-    if (keep(token)) {
-      list += token;
-      list += ' ';
-    }
-  }
-  return list;
-}
+// The numbers of 1..last whose tokens stand in `list` as whole tokens, ascending, each once.
+// One pass over the list, however long the range: membership by ListContains for each number of
+// the range would cost the range times the list.
+std::vector<std::int32_t> ListedNumbers(std::string_view list, std::int32_t last);
+
+// The two number list texts of 1..last (empty when last < 1): the numbers of `chosen` (ascending,
+// within 1..last), and the rest.
+struct RangeSplit {
+  std::string chosen;
+  std::string rest;
+};
+RangeSplit SplitRange(std::int32_t last, const std::vector<std::int32_t>& chosen);
 
 }  // namespace quorvane

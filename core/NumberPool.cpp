@@ -22,25 +22,32 @@ std::int32_t ReadBasicCount(TextBox& basicCount) {
   return ParseInteger(basicCount.Text());
 }
 
+// Both lists rebuilt from 1..N with `excluded` on the excluded side, written in that order.
+void WriteLists(const PoolTexts& pool, std::int32_t last,
+                const std::vector<std::int32_t>& excluded) {
+  const RangeSplit lists = SplitRange(last, excluded);
+  pool.excluded.SetText(lists.chosen);
+  pool.selected.SetText(lists.rest);
+}
+
 }  // namespace
 
-void ResetPool(const PoolTexts& pool) {
-  const std::int32_t last = ReadBasicCount(pool.basicCount);
-  const std::string everything = BuildList(last, [](const std::string&) { return true; });
-  pool.excluded.SetText("");
-  pool.selected.SetText(everything);
-}
+void ResetPool(const PoolTexts& pool) { WriteLists(pool, ReadBasicCount(pool.basicCount), {}); }
 
 void ExcludeNumber(const PoolTexts& pool, std::string_view numberText) {
   const std::string token = FormatNumber(ParseInteger(numberText));
   const std::int32_t last = ReadBasicCount(pool.basicCount);
-
   std::string excluded = pool.excluded.Text();
   if (!ListContains(excluded, token)) excluded += token + ' ';
+  WriteLists(pool, last, ListedNumbers(excluded, last));
+}
 
-  const auto isExcluded = [&](const std::string& t) { return ListContains(excluded, t); };
-  pool.excluded.SetText(BuildList(last, isExcluded));
-  pool.selected.SetText(BuildList(last, [&](const std::string& t) { return !isExcluded(t); }));
+void RestoreNumber(const PoolTexts& pool, std::string_view numberText) {
+  const std::string token = FormatNumber(ParseInteger(numberText));
+  const std::int32_t last = ReadBasicCount(pool.basicCount);
+  std::vector<std::int32_t> excluded = ListedNumbers(pool.excluded.Text(), last);
+  std::erase_if(excluded, [&](std::int32_t number) { return FormatNumber(number) == token; });
+  WriteLists(pool, last, excluded);
 }
 
 }  // namespace quorvane

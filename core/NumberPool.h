@@ -23,4 +23,8 @@ void ResetPool(const PoolTexts& pool);
 // 1..N, so they stay ascending and a number outside 1..N changes nothing visible.
 void ExcludeNumber(const PoolTexts& pool, std::string_view numberText);
 
+// Moves the number written in `numberText` back to the selected side, read and written as
+// ExcludeNumber does; a number not excluded (or outside 1..N) changes nothing visible.
+void RestoreNumber(const PoolTexts& pool, std::string_view numberText);
+
 }  // namespace quorvane

@@ -7,16 +7,25 @@ namespace quorvane {
 
 RandomSource::RandomSource(Seeder seeder) : seeder_(std::move(seeder)) { Reseed(); }
 
-void RandomSource::Reseed() {
-  const std::uint64_t seed = seeder_();
-  // A seed_seq spreads the seed's bits over the whole engine state, so that seeds a few clock
-  // ticks apart still start far apart.
-  std::seed_seq sequence{static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32)};
-  engine_.seed(sequence);
+namespace {
+
+// SplitMix64's finaliser: a bijection of 64-bit values under which seeds a few clock ticks apart
+// come out far apart in every bit.
+std::uint64_t Mixed(std::uint64_t seed) {
+  seed += 0x9E3779B97F4A7C15u;
+  seed = (seed ^ (seed >> 30)) * 0xBF58476D1CE4E5B9u;
+  seed = (seed ^ (seed >> 27)) * 0x94D049BB133111EBu;
+  return seed ^ (seed >> 31);
 }
 
-std::int64_t RandomSource::Below(std::int64_t bound) {
-  return std::uniform_int_distribution<std::int64_t>(0, bound - 1)(engine_);
+}  // namespace
+
+void RandomSource::Reseed() {
+  // The engine's own seeding spreads one 64-bit value over its whole state. A seed_seq would do
+  // the same at ten times the cost, which a batch filtering every ticket of a large pick (one
+  // re-seeding a ticket) would feel.
+  engine_.seed(Mixed(seeder_()));
+  hasSpareBits_ = false;
 }
 
 std::uint64_t RandomSource::ClockSeed() {

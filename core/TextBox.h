@@ -14,22 +14,4 @@ class TextBox {
   virtual void SetText(std::string_view text) = 0;
 };
 
-// A box with no window behind it, for tests, benchmarks and fuzzers.
-class StringBox final : public TextBox {
- public:
-  StringBox() = default;
-  explicit StringBox(std::string text) : text_(std::move(text)) {}
-
-  std::string Text() const override { return text_; }
-  void SetText(std::string_view text) override {
-    text_ = text;
-    ++writes_;
-  }
-  int Writes() const { return writes_; }
-
- private:
-  std::string text_;
-  int writes_ = 0;
-};
-
 }  // namespace quorvane

@@ -4,6 +4,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "NumberList.h"
 #include "NumberText.h"
 
 namespace quorvane {
@@ -12,6 +13,7 @@ namespace {
 
 constexpr std::string_view kTooManyTickets = "机选注数不能超过100000注!";
 constexpr std::string_view kTicketTooLong = "每注选号个数不能大于基本号码个数!";
+constexpr std::string_view kTicketLongerThanSelection = "每注选号个数不能大于选定号码个数!";
 
 // The length of the number token of `value`: its decimal digits, at least two.
 std::size_t TokenLength(std::uint32_t value) {
@@ -19,6 +21,16 @@ std::size_t TokenLength(std::uint32_t value) {
   for (value /= 100; value > 0; value /= 10)
     ++length;
   return length;
+}
+
+// k, once it is known that tickets of k of 1..N can be drawn.
+std::int32_t DrawablePerTicket(std::int32_t basicCount, std::int32_t perTicket) {
+  if (!TicketDraw::CanDraw(basicCount, perTicket)) {
+    throw std::invalid_argument("a ticket of " + std::to_string(perTicket) +
+                                " distinct numbers cannot be drawn from 1.." +
+                                std::to_string(basicCount));
+  }
+  return perTicket;
 }
 
 }  // namespace
@@ -41,81 +53,62 @@ void GenerateTickets(PickForm& form, RandomSource& random) {
       BuildTicketText(basicCountText, perTicketText, tickets, basicCount, perTicket, random));
 }
 
+void GenerateTicketsFrom(PickForm& form, std::string_view selectedList, RandomSource& random) {
+  random.Reseed();
+  const std::int32_t tickets = ParseInteger(form.TicketCount().Text());
+  const std::string perTicketText = form.PerTicket().Text();
+  const std::int32_t perTicket = ParseInteger(perTicketText);
+
+  std::vector<std::int32_t> numbers =
+      ListedNumbers(selectedList, std::numeric_limits<std::int32_t>::max());
+  const auto selected = static_cast<std::int32_t>(numbers.size());
+  if (tickets > kMaxTickets) {
+    form.ShowInformation(kTooManyTickets);
+    return;
+  }
+  if (!TicketDraw::CanDraw(selected, perTicket)) {
+    form.ShowInformation(kTicketLongerThanSelection);
+    return;
+  }
+  TicketDraw draw(std::move(numbers), perTicket);
+  std::string header = "选定号码" + std::to_string(selected) + "选";
+  header.append(perTicketText).append("随机选号结果");
+  form.Output().SetText(BuildTicketText(std::move(header), tickets, draw, random));
+}
+
 std::optional<std::string_view> PickRefusal(std::int32_t tickets, std::int32_t basicCount,
                                             std::int32_t perTicket) {
   if (tickets > kMaxTickets) return kTooManyTickets;
-  if (perTicket >= 1 && perTicket > basicCount) return kTicketTooLong;
+  if (!TicketDraw::CanDraw(basicCount, perTicket)) return kTicketTooLong;
   return std::nullopt;
 }
 
 TicketDraw::TicketDraw(std::int32_t basicCount, std::int32_t perTicket)
-    : basicCount_(static_cast<std::uint32_t>(std::max(basicCount, 0))), perTicket_(perTicket) {
-  if (perTicket_ <= 0) return;
-  if (perTicket_ > basicCount) {
-    throw std::invalid_argument("a ticket of " + std::to_string(perTicket) +
-                                " distinct numbers cannot be drawn from 1.." +
-                                std::to_string(basicCount));
-  }
-  maxTicketLength_ = static_cast<std::size_t>(perTicket_) * (1 + TokenLength(basicCount_));
-  if (basicCount <= kDenseRangeLimit) {
-    stamps_.assign(basicCount_ + 1, 0);
-  } else {
-    drawn_.reserve(static_cast<std::size_t>(perTicket_));
-  }
-}
+    : basicCount_(static_cast<std::uint32_t>(std::max(basicCount, 0))),
+      perTicket_(std::max(DrawablePerTicket(basicCount, perTicket), 0)),
+      maxTicketLength_(static_cast<std::size_t>(perTicket_) * (1 + TokenLength(basicCount_))),
+      drawn_(perTicket_ > 0 ? basicCount_ : 0, static_cast<std::size_t>(perTicket_)) {}
 
-std::uint32_t TicketDraw::Next32Bits(RandomSource& random) {
-  static_assert(RandomSource::Engine::min() == 0 &&
-                RandomSource::Engine::max() == std::numeric_limits<std::uint64_t>::max());
-  if (hasSpareBits_) {
-    hasSpareBits_ = false;
-    return static_cast<std::uint32_t>(spareBits_ >> 32);
+TicketDraw::TicketDraw(std::vector<std::int32_t> numbers, std::int32_t perTicket)
+    : TicketDraw(static_cast<std::int32_t>(numbers.size()), perTicket) {
+  // The tokens are those of the numbers drawn, not of their places among them.
+  if (!numbers.empty()) {
+    const auto largest = static_cast<std::uint32_t>(std::ranges::max(numbers));
+    maxTicketLength_ = static_cast<std::size_t>(perTicket_) * (1 + TokenLength(largest));
   }
-  spareBits_ = random.engine()();
-  hasSpareBits_ = true;
-  return static_cast<std::uint32_t>(spareBits_);
-}
-
-// Lemire's multiply-and-reject: the high half of bits * N is uniform over 0..N-1 once the
-// few low halves that would favour some results are rejected.
-std::uint32_t TicketDraw::DrawNumber(RandomSource& random) {
-  std::uint64_t product = std::uint64_t{Next32Bits(random)} * basicCount_;
-  if (static_cast<std::uint32_t>(product) < basicCount_) {
-    const std::uint32_t threshold = (0u - basicCount_) % basicCount_;
-    while (static_cast<std::uint32_t>(product) < threshold) {
-      product = std::uint64_t{Next32Bits(random)} * basicCount_;
-    }
-  }
-  return static_cast<std::uint32_t>(product >> 32) + 1;
+  numbers_ = std::move(numbers);
 }
 
 char* TicketDraw::WriteTicket(char* out, RandomSource& random) {
-  if (perTicket_ <= 0) return out;
+  drawn_.StartTicket();
   // Drawing again on a repeat keeps every ordered tuple of distinct numbers equally likely.
-  std::int32_t taken = 0;
-  if (!stamps_.empty()) {
-    // After 2^32 tickets the stamps would repeat; start them afresh instead.
-    if (++ticket_ == 0) {
-      std::fill(stamps_.begin(), stamps_.end(), 0);
-      ticket_ = 1;
-    }
-    while (taken < perTicket_) {
-      const std::uint32_t number = DrawNumber(random);
-      if (stamps_[number] == ticket_) continue;
-      stamps_[number] = ticket_;
-      *out++ = ' ';
-      out = WriteNumberToken(out, number);
-      ++taken;
-    }
-  } else {
-    drawn_.clear();
-    while (taken < perTicket_) {
-      const std::uint32_t number = DrawNumber(random);
-      if (!drawn_.insert(number).second) continue;
-      *out++ = ' ';
-      out = WriteNumberToken(out, number);
-      ++taken;
-    }
+  for (std::int32_t taken = 0; taken < perTicket_;) {
+    const std::uint32_t drawn = random.Below(basicCount_) + 1;
+    if (!drawn_.Add(drawn)) continue;
+    const auto number = numbers_.empty() ? drawn : static_cast<std::uint32_t>(numbers_[drawn - 1]);
+    *out++ = ' ';
+    out = WriteNumberToken(out, number);
+    ++taken;
   }
   return out;
 }
@@ -130,8 +123,14 @@ std::string BuildTicketText(std::string_view basicCountText, std::string_view pe
                             std::int32_t tickets, std::int32_t basicCount, std::int32_t perTicket,
                             RandomSource& random) {
   TicketDraw draw(basicCount, perTicket);
-  std::string text;
-  text.append(basicCountText).append("选").append(perTicketText).append("随机选号结果");
+  std::string header;
+  header.append(basicCountText).append("选").append(perTicketText).append("随机选号结果");
+  return BuildTicketText(std::move(header), tickets, draw, random);
+}
+
+std::string BuildTicketText(std::string header, std::int32_t tickets, TicketDraw& draw,
+                            RandomSource& random) {
+  std::string text = std::move(header);
   const auto lines = static_cast<std::uint32_t>(std::max(tickets, 0));
   // Room for the longest lines: '\n', the label, '>' and the ticket. The text is written in
   // place and cut to its length at the end.

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
+#include "DrawnNumbers.h"
 #include "RandomSource.h"
 #include "TextBox.h"
 
@@ -28,28 +28,39 @@ class PickForm {
 // up to 2147483647), so such a pick is refused.
 inline constexpr std::int32_t kMaxTickets = 100000;
 
-// Ranges up to this size mark the numbers of a ticket in an array indexed by number; larger
-// ones, which the window's two-character box cannot reach, in a hash set sized by k instead.
-inline constexpr std::int32_t kDenseRangeLimit = 1 << 16;
-
 // The random pick: re-seeds `random`, reads T, N and k in that order (a text that is not a whole
-// number raises ConversionError), refuses T > kMaxTickets and a ticket that cannot be completed
-// (1 <= k and N < k) with an information box, and otherwise replaces the output's text with
+// number raises ConversionError), refuses T > kMaxTickets and tickets that cannot be drawn
+// (TicketDraw::CanDraw) with an information box, and otherwise replaces the output's text with
 // BuildTicketText. A failure or a refusal leaves the output as it was.
 void GenerateTickets(PickForm& form, RandomSource& random);
+
+// The pick of the tickets to bet on, from the numbers the filter left: as GenerateTickets, but it
+// reads T and k only and draws from the numbers of `selectedList` (a number list text) instead of
+// 1..N, under the header "选定号码" + M + "选" + k's text + "随机选号结果", M being how many they
+// are. A ticket of more numbers than there are is refused.
+void GenerateTicketsFrom(PickForm& form, std::string_view selectedList, RandomSource& random);
 
 // The information-box text for a pick that must be refused, if it must.
 std::optional<std::string_view> PickRefusal(std::int32_t tickets, std::int32_t basicCount,
                                             std::int32_t perTicket);
 
 // Draws ticket after ticket of k distinct numbers of 1..N, each ordered k-tuple equally likely
-// and every ticket independent of the ones before. k <= 0 draws nothing; 1 <= k requires k <= N
-// (std::invalid_argument otherwise) since such a ticket could never be completed.
+// and every ticket independent of the ones before. k <= 0 draws nothing.
 class TicketDraw {
  public:
+  // Throws std::invalid_argument unless CanDraw(basicCount, perTicket).
   TicketDraw(std::int32_t basicCount, std::int32_t perTicket);
 
-  // The most characters one ticket takes.
+  // Draws from `numbers` (distinct, each at least 1) instead of 1..N; throws
+  // std::invalid_argument unless CanDraw(numbers.size(), perTicket).
+  TicketDraw(std::vector<std::int32_t> numbers, std::int32_t perTicket);
+
+  // Whether tickets of k of 1..N can be drawn: empty ones always, others only when k <= N, as a
+  // ticket of more numbers could never be completed.
+  static bool CanDraw(std::int32_t basicCount, std::int32_t perTicket) {
+    return perTicket <= 0 || perTicket <= basicCount;
+  }
+
   std::size_t MaxTicketLength() const { return maxTicketLength_; }
 
   // Writes one blank and one number token for each number of a fresh ticket, in the order
@@ -60,20 +71,11 @@ class TicketDraw {
   void AppendTicket(std::string& out, RandomSource& random);
 
  private:
-  std::uint32_t DrawNumber(RandomSource& random);
-  std::uint32_t Next32Bits(RandomSource& random);
-
   std::uint32_t basicCount_;
   std::int32_t perTicket_;
-  std::size_t maxTicketLength_ = 0;
-  // Dense ranges: stamps_[r] == ticket_ when r is already on the current ticket, so starting a
-  // ticket costs one increment instead of clearing.
-  std::vector<std::uint32_t> stamps_;
-  std::uint32_t ticket_ = 0;
-  std::unordered_set<std::uint32_t> drawn_;  // sparse ranges: the current ticket's numbers
-  // A draw needs 32 random bits and the engine gives 64 at a time; the other half waits here.
-  std::uint64_t spareBits_ = 0;
-  bool hasSpareBits_ = false;
+  std::vector<std::int32_t> numbers_;  // what draws 1..N stand for; empty: themselves
+  std::size_t maxTicketLength_;
+  DrawnNumbers drawn_;
 };
 
 // The output text of a pick: the header line (the two box texts verbatim around "选", then
@@ -82,6 +84,10 @@ class TicketDraw {
 // Takes the arguments GenerateTickets accepts (PickRefusal gives nothing for them).
 std::string BuildTicketText(std::string_view basicCountText, std::string_view perTicketText,
                             std::int32_t tickets, std::int32_t basicCount, std::int32_t perTicket,
+                            RandomSource& random);
+
+// The same text under any header, from any draw.
+std::string BuildTicketText(std::string header, std::int32_t tickets, TicketDraw& draw,
                             RandomSource& random);
 
 }  // namespace quorvane

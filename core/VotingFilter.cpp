@@ -45,7 +45,7 @@ std::vector<std::int64_t> CastVotes(RandomSource& random, int entries, std::int6
   std::int64_t left = std::max<std::int64_t>(votes, 0);
   for (int i = 0; i + 1 < entries && left > 0; ++i) {
     std::binomial_distribution<std::int64_t> share(left, 1.0 / (entries - i));
-    tallies[i] = share(random.engine());
+    tallies[i] = share(random);
     left -= tallies[i];
   }
   tallies.back() += left;

@@ -12,7 +12,7 @@ namespace quorvane {
 
 inline constexpr int kFilterEntries = 21;
 
-// What a filter run sees of the window. The window implements it; tests use StringFilterForm.
+// What a filter run sees of the window.
 class FilterForm {
  public:
   virtual ~FilterForm() = default;

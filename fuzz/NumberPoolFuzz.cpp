@@ -18,7 +18,7 @@
 
 #include "NumberPool.h"
 #include "NumberText.h"
-#include "TextBox.h"
+#include "StringBox.h"
 
 namespace {
 

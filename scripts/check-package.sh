@@ -5,7 +5,7 @@
 # fonts the window loads at run time.
 set -euo pipefail
 deb=$1
-id=org.quorvane.Quorvane
+id=$(sed -n "s/^QUORVANE_APP_ID:INTERNAL=//p" "$(dirname "$deb")/CMakeCache.txt")
 
 expected=$(printf '%s\n' ./usr/bin/quorvane "./usr/share/applications/$id.desktop" \
   "./usr/share/icons/hicolor/scalable/apps/$id.svg" "./usr/share/metainfo/$id.metainfo.xml" \

@@ -4,6 +4,9 @@
 set -euo pipefail
 program=${1:-build/release/ui/quorvane}
 output=${2:-docs/screenshot.png}
+# The window's caption carries the version, which the program's build has in its cache.
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$(dirname "$program")/../CMakeCache.txt")
+[ -n "$version" ] || { echo "no version in the build of $program" >&2; exit 1; }
 QUORVANE_EXTRA_PACKAGES="xvfb xdotool imagemagick" "$(dirname "$0")/install-deps.sh"
 
 mkdir -p "$(dirname "$output")"
@@ -16,7 +19,7 @@ DISPLAY=$display QT_QPA_PLATFORM=xcb "$program" &
 program_pid=$!
 window=""
 for _ in $(seq 50); do
-  window=$(DISPLAY=$display xdotool search --name '^QuorvaneV5\.88$' 2>/dev/null | head -n 1 || true)
+  window=$(DISPLAY=$display xdotool search --name "^QuorvaneV${version//./\\.}\$" 2>/dev/null | head -n 1 || true)
   [ -n "$window" ] && break
   sleep 0.2
 done

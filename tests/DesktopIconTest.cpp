@@ -7,6 +7,7 @@
 #include <QImage>
 
 #include "TForm1.h"
+#include "Version.h"
 
 namespace quorvane::ui {
 namespace {
@@ -38,8 +39,8 @@ TEST(DesktopIcon, IsDrawnFromTheSvgAtEverySize) {
 TEST(DesktopIcon, IsTheMainWindowsIconAndNamesTheDesktopEntry) {
   TForm1 form;
   EXPECT_EQ(Drawn(form.windowIcon(), 32), Drawn(QApplication::windowIcon(), 32));
-  // The installed entry is org.quorvane.Quorvane.desktop; its Icon names the same file.
-  EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("org.quorvane.Quorvane"));
+  // The installed entry is <id>.desktop; its Icon names the same file.
+  EXPECT_EQ(QGuiApplication::desktopFileName(), QLatin1String(kApplicationId));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include <map>
 
+#include "FilterBoxNames.h"
 #include "TForm1.h"
 
 namespace quorvane::ui {
@@ -70,11 +71,6 @@ const Expected kControls[] = {
 };
 // clang-format on
 
-const char* const kFilterRow[] = {"Edit1",  "Edit2",  "Edit3",  "Edit4",  "Edit5",  "Edit6",
-                                  "Edit7",  "Edit8",  "Edit9",  "Edit10", "Edit11", "Edit12",
-                                  "Edit13", "Edit14", "Edit15", "Edit20", "Edit21", "Edit22",
-                                  "Edit23", "Edit24", "Edit25"};
-
 QString TextOf(const QWidget* widget) {
   if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) return edit->text();
   if (const auto* label = qobject_cast<const QLabel*>(widget)) return label->text();
@@ -112,7 +108,7 @@ TEST_F(FormLayout, ControlsStandWhereTheyBelongWithTheirTexts) {
 
 TEST_F(FormLayout, FilterRowIsOneLineOfTwoCharacterBoxes) {
   int left = 8;
-  for (const char* name : kFilterRow) {
+  for (const char* name : kFilterBoxNames) {
     SCOPED_TRACE(name);
     auto* box = qobject_cast<QLineEdit*>(Control(name));
     ASSERT_NE(box, nullptr);
@@ -126,7 +122,7 @@ TEST_F(FormLayout, FilterRowIsOneLineOfTwoCharacterBoxes) {
 
 TEST_F(FormLayout, TabWalksTheControlsInOrderAndWrapsAround) {
   std::vector<QString> expected = {"Edit26", "Edit27", "Edit19", "Memo1", "Button2", "Button3"};
-  for (const char* name : kFilterRow)
+  for (const char* name : kFilterBoxNames)
     expected.emplace_back(name);
   for (const char* name : {"Edit16", "Button1", "Edit17", "Edit18", "Edit28", "Button4"}) {
     expected.emplace_back(name);
@@ -199,7 +195,7 @@ TEST_F(FormLayout, LabelsNameTheirBoxes) {
 
 TEST_F(FormLayout, ScreenReadersCanTellEveryControlApart) {
   for (int place = 1; place <= 21; ++place) {
-    EXPECT_EQ(Control(kFilterRow[place - 1])->accessibleName(),
+    EXPECT_EQ(Control(kFilterBoxNames[place - 1])->accessibleName(),
               QString("需要筛选的号码 %1").arg(place));
   }
   EXPECT_EQ(Control("Memo1")->accessibleName(), "随机选号结果");

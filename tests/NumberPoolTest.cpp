@@ -6,7 +6,7 @@
 #include <string>
 
 #include "NumberText.h"
-#include "TextBox.h"
+#include "StringBox.h"
 
 namespace quorvane {
 namespace {
@@ -99,7 +99,7 @@ TEST_F(Pool, NumbersOutsideTheRangeChangeNothingVisible) {
 // Membership is by whole tokens: "-01" holds "01" and "100" holds "10" only as substrings.
 TEST_F(Pool, MembershipIsByWholeTokens) {
   Reset("99");
-  excluded.SetText("-01 100 ");
+  excluded.SetText("-01 100 7 007 0x0A 05x ");  // no token of these is one of 1..99
   ExcludeNumber(texts, "50");
   ExpectLists("50 ", ListOf(1, 99, {50}));
 }
@@ -146,6 +146,52 @@ TEST_F(Pool, BadNumberFailsBeforeTheCountIsRead) {
   basicCount.SetText("");
   EXPECT_THROW(ExcludeNumber(texts, "x"), ConversionError);
   EXPECT_EQ(basicCount.Text(), "");  // no fallback applied: the count was never looked at
+}
+
+TEST_F(Pool, RestoreMovesANumberBackToTheSelectedSide) {
+  const struct {
+    const char* count;
+    const char* number;
+    std::string excluded;
+    std::string selected;
+  } cases[] = {
+      {"33", "7", "21 30 ", ListOf(1, 33, {21, 30})},
+      {"33", "07", "21 30 ", ListOf(1, 33, {21, 30})},
+      {"33", " +$7", "21 30 ", ListOf(1, 33, {21, 30})},
+      {"33", "5", "07 21 30 ", ListOf(1, 33, {7, 21, 30})},   // not excluded: nothing changes
+      {"33", "45", "07 21 30 ", ListOf(1, 33, {7, 21, 30})},  // outside 1..N likewise
+      {"33", "-7", "07 21 30 ", ListOf(1, 33, {7, 21, 30})},
+      {"25", "7", "21 ", ListOf(1, 25, {21})},       // rebuilt for the count of the moment
+      {"", "30", "07 21 ", ListOf(1, 33, {7, 21})},  // a blank count falls back to 33 first
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.count) + "/" + c.number);
+    Reset("33");
+    for (const char* number : {"30", "7", "21"})
+      ExcludeNumber(texts, number);
+    basicCount.SetText(c.count);
+    RestoreNumber(texts, c.number);
+    ExpectLists(c.excluded, c.selected);
+  }
+}
+
+TEST_F(Pool, FailedRestoreWritesNothing) {
+  Reset("33");
+  ExcludeNumber(texts, "7");
+  const struct {
+    const char* count;
+    const char* number;
+  } cases[] = {{"33", ""}, {"33", "ab"}, {"33", "7 "}, {"ab", "7"}, {"3 ", "7"}};
+  for (const auto& c : cases) {
+    basicCount.SetText(c.count);
+    const int writes = excluded.Writes() + selected.Writes();
+    EXPECT_THROW(RestoreNumber(texts, c.number), ConversionError) << c.count << '/' << c.number;
+    ExpectLists("07 ", ListOf(1, 33, {7}));
+    EXPECT_EQ(excluded.Writes() + selected.Writes(), writes);
+  }
+  basicCount.SetText("");
+  EXPECT_THROW(RestoreNumber(texts, "x"), ConversionError);
+  EXPECT_EQ(basicCount.Text(), "");  // the number is read first
 }
 
 }  // namespace

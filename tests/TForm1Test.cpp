@@ -7,16 +7,23 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
+#include <QTextBlock>
 #include <QTimer>
 #include <QtTest/QTest>
 
 #include <memory>
 #include <set>
 
+#include "ContextMenus.h"
 #include "Edit.h"
+#include "FilterBoxNames.h"
 #include "ModalBoxes.h"
 #include "NumberPool.h"
 #include "TForm1.h"
+
+// Texts in failure messages as the player would read them.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
 
 namespace quorvane::ui {
 namespace testing = quorvane::testing;
@@ -292,11 +299,8 @@ TEST_F(Window, RefusedPickKeepsTheTicketsShown) {
 // The filter row, Edit1 to Edit25 in entry order, as the player reads it.
 QStringList Row(const Window& w) {
   QStringList row;
-  for (const char* name : {"Edit1",  "Edit2",  "Edit3",  "Edit4",  "Edit5",  "Edit6",  "Edit7",
-                           "Edit8",  "Edit9",  "Edit10", "Edit11", "Edit12", "Edit13", "Edit14",
-                           "Edit15", "Edit20", "Edit21", "Edit22", "Edit23", "Edit24", "Edit25"}) {
+  for (const char* name : kFilterBoxNames)
     row << w.Box(name)->text();
-  }
   return row;
 }
 
@@ -589,6 +593,163 @@ TEST_F(Window, BoxesShowTextsAsTypedNeverAsMarkup) {
   ASSERT_EQ(boxes.Seen().size(), 1u);
   EXPECT_EQ(boxes.Seen()[0].text, "'<b>1</b>' is not a valid integer value.");
   EXPECT_EQ(boxes.Seen()[0].format, Qt::PlainText);
+}
+
+// The player's round through the context menus.
+class Round : public Window {
+ public:
+  using Choice = testing::MenuChoice;
+
+  // Right-clicks `target` at `at` and goes for the entry named `entry`.
+  Choice Choose(QWidget* target, QPoint at, const char* entry) {
+    // As the right-click's press does; the output area's viewport hands the focus on.
+    (target->focusProxy() != nullptr ? target->focusProxy() : target)
+        ->setFocus(Qt::MouseFocusReason);
+    const Choice choice = testing::ContextMenuChooser::Open(target, at, {QString::fromUtf8(entry)});
+    // The off-screen platform leaves no window active once a menu has closed.
+    form->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    return choice;
+  }
+  // Where the `index`th character of a box's text stands.
+  QPoint CharacterAt(Edit* box, int index) {
+    const int before = box->cursorPosition();
+    box->setCursorPosition(index);
+    const QPoint at = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center() + QPoint(3, 0);
+    box->setCursorPosition(before);
+    return at;
+  }
+  QPoint LineAt(int line) {
+    auto* output = form->findChild<QPlainTextEdit*>("Memo1");
+    QTextCursor cursor(output->document()->findBlockByNumber(line));
+    return output->cursorRect(cursor).center() + QPoint(20, 0);
+  }
+  // The output area's mouse events, and so its context menu, go to its viewport.
+  QWidget* Memo1() { return form->findChild<QPlainTextEdit*>("Memo1")->viewport(); }
+  void Pick() { QTest::mouseClick(Button("Button2"), Qt::LeftButton); }
+  // A run that excludes just the first box's number: no votes.
+  void ExcludeByRun(const char* number) {
+    Box("Edit1")->setText(number);
+    Box("Edit16")->setText("0");
+    Box("Edit17")->setText("1");
+    QTest::mouseClick(Button("Button1"), Qt::LeftButton);
+  }
+};
+
+TEST_F(Round, ATicketLineFillsTheRowFromTheOutputArea) {
+  Pick();
+  QStringList numbers = Output().split('\n').at(2).split(' ');
+  numbers.removeFirst();  // "02>"
+  const Choice fill = Choose(Memo1(), LineAt(2), "fill-row");
+  ASSERT_EQ(fill.outcome, Choice::Outcome::Chosen);
+  EXPECT_EQ(fill.entries.mid(0, 2), QStringList({"填入筛选框", "逐注筛选全部号码"}));
+  EXPECT_EQ(Row(*this).mid(0, 6), numbers);
+  EXPECT_EQ(Row(*this).mid(6).join(""), "");
+  EXPECT_EQ(QApplication::focusWidget(), Box("Edit1"));
+  EXPECT_EQ(Box("Edit1")->selectedText(), numbers[0]);
+
+  EXPECT_EQ(Choose(Memo1(), LineAt(0), "fill-row").outcome, Choice::Outcome::Disabled);  // header
+}
+
+TEST_F(Round, EveryTicketIsFilteredInOneStepThatUndoTakesBack) {
+  Pick();
+  const QString tickets = Output();
+  const QString before = Selected();
+  ASSERT_EQ(Choose(Memo1(), LineAt(1), "filter-every-ticket").outcome, Choice::Outcome::Chosen);
+  const QStringList excluded = Excluded().split(' ', Qt::SkipEmptyParts);
+  EXPECT_GE(excluded.size(), 2);
+  EXPECT_LE(excluded.size(), 10);  // two a ticket at most
+  for (const QString& number : excluded)
+    EXPECT_TRUE(tickets.contains(' ' + number)) << number.toStdString();
+  QStringList last = tickets.split('\n').last().split(' ');
+  last.removeFirst();
+  EXPECT_EQ(Row(*this).mid(0, 6), last);
+  EXPECT_EQ(QApplication::focusWidget(), Box("Edit1"));
+
+  Box("Edit18")->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(Box("Edit18"), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Excluded(), "");
+  EXPECT_EQ(Selected(), before);
+}
+
+TEST_F(Round, FilteringWithoutTicketsOnlyTellsThePlayer) {
+  ModalBoxes boxes;
+  form->findChild<QPlainTextEdit*>("Memo1")->setPlainText("my notes\n5");
+  EXPECT_EQ(Choose(Memo1(), LineAt(0), "filter-every-ticket").outcome, Choice::Outcome::Chosen);
+  boxes.Settle(1);
+  ASSERT_EQ(boxes.Seen().size(), 1u);
+  EXPECT_EQ(boxes.Seen()[0].text, "机选结果中没有可筛选的号码!");
+  EXPECT_EQ(Selected(), kAllOfThirtyThree);
+}
+
+TEST_F(Round, UndoTakesBackResetsStepByStep) {
+  EXPECT_EQ(Choose(Box("Edit18"), {5, 5}, "undo-pool").outcome, Choice::Outcome::Disabled);
+  ExcludeByRun("05");
+  ExcludeByRun("12");
+  QTest::mouseClick(Button("Button4"), Qt::LeftButton);  // an accidental clear
+  ASSERT_EQ(Excluded(), "");
+  Box("Edit26")->setFocus(Qt::TabFocusReason);
+  Type("Edit26", "20");
+  QTest::keyClick(Box("Edit26"), Qt::Key_Tab);  // and a new basic count
+  ASSERT_EQ(Selected(), "01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16 17 18 19 20 ");
+
+  ASSERT_EQ(Choose(Box("Edit28"), {5, 5}, "undo-pool").outcome, Choice::Outcome::Chosen);
+  EXPECT_EQ(Selected(), kAllOfThirtyThree);  // the basic count's box keeps what was typed
+  EXPECT_EQ(Choose(Box("Edit18"), {5, 5}, "撤销上一步").outcome, Choice::Outcome::Chosen);
+  EXPECT_EQ(Excluded(), "05 12 ");
+  QTest::keyClick(Box("Edit18"), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Excluded(), "05 ");
+  Box("Edit28")->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(Box("Edit28"), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Excluded(), "");
+  EXPECT_EQ(Choose(Box("Edit18"), {5, 5}, "undo-pool").outcome, Choice::Outcome::Disabled);
+}
+
+TEST_F(Round, NumbersTakenBackReturnToTheSelectedList) {
+  for (const char* number : {"05", "12", "30"})
+    ExcludeByRun(number);
+  ASSERT_EQ(Excluded(), "05 12 30 ");
+  const Choice back = Choose(Box("Edit18"), CharacterAt(Box("Edit18"), 3), "restore-numbers");
+  ASSERT_EQ(back.outcome, Choice::Outcome::Chosen);
+  EXPECT_EQ(back.entries.mid(0, 2), QStringList({"移回选定号码", "撤销上一步"}));
+  EXPECT_EQ(Excluded(), "05 30 ");
+  EXPECT_TRUE(Selected().contains("11 12 13 "));
+
+  const QPoint onFive = CharacterAt(Box("Edit18"), 1);
+  Box("Edit18")->setSelection(1, 3);  // "5 3": widened to whole numbers
+  EXPECT_EQ(Choose(Box("Edit18"), onFive, "restore-numbers").outcome, Choice::Outcome::Chosen);
+  EXPECT_EQ(Excluded(), "");
+  EXPECT_EQ(Selected(), kAllOfThirtyThree);
+  EXPECT_EQ(Choose(Box("Edit18"), {5, 5}, "restore-numbers").outcome, Choice::Outcome::Disabled);
+}
+
+TEST_F(Round, TicketsToBetOnArePickedFromTheSelectedNumbers) {
+  for (const char* number : {"05", "12", "30"})
+    ExcludeByRun(number);
+  const QString excluded = Excluded();
+  const Choice pick = Choose(Box("Edit28"), {5, 5}, "pick-from-selected");
+  ASSERT_EQ(pick.outcome, Choice::Outcome::Chosen);
+  EXPECT_EQ(pick.entries.mid(0, 2), QStringList({"用选定号码机选", "撤销上一步"}));
+  const QStringList lines = Output().split('\n');
+  ASSERT_EQ(lines.size(), 6);
+  EXPECT_EQ(lines[0], "选定号码30选6随机选号结果");
+  for (const QString& line : lines.mid(1)) {
+    QStringList numbers = line.split(' ');
+    numbers.removeFirst();
+    EXPECT_EQ(numbers.size(), 6);
+    EXPECT_EQ(QSet<QString>(numbers.begin(), numbers.end()).size(), 6);
+    for (const QString& number : numbers)
+      EXPECT_TRUE(Selected().contains(number + ' ')) << number.toStdString();
+  }
+  EXPECT_EQ(Excluded(), excluded);
+
+  ModalBoxes boxes;
+  Box("Edit27")->setText("31");
+  EXPECT_EQ(Choose(Box("Edit28"), {5, 5}, "pick-from-selected").outcome, Choice::Outcome::Chosen);
+  boxes.Settle(1);
+  ASSERT_EQ(boxes.Seen().size(), 1u);
+  EXPECT_EQ(boxes.Seen()[0].text, "每注选号个数不能大于选定号码个数!");
+  EXPECT_EQ(Output(), lines.join('\n'));
 }
 
 }  // namespace

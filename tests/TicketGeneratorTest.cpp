@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <map>
 #include <ostream>
@@ -14,9 +13,10 @@
 #include <string_view>
 #include <vector>
 
+#include "ChiSquare.h"
 #include "NumberText.h"
 #include "RandomSource.h"
-#include "TextBox.h"
+#include "StringPickForm.h"
 
 namespace quorvane {
 namespace {
@@ -38,27 +38,6 @@ std::ostream& operator<<(std::ostream& out, const Typed& typed) {
   return out << '"' << typed.tickets << "\" \"" << typed.basicCount << "\" \"" << typed.perTicket
              << '"';
 }
-
-class FakePickForm final : public PickForm {
- public:
-  void Type(const Typed& typed) {
-    tickets.SetText(typed.tickets);
-    basicCount.SetText(typed.basicCount);
-    perTicket.SetText(typed.perTicket);
-  }
-
-  TextBox& TicketCount() override { return tickets; }
-  TextBox& BasicCount() override { return basicCount; }
-  TextBox& PerTicket() override { return perTicket; }
-  TextBox& Output() override { return output; }
-  void ShowInformation(std::string_view text) override { information.emplace_back(text); }
-
-  StringBox tickets{"5"};
-  StringBox basicCount{"33"};
-  StringBox perTicket{"6"};
-  StringBox output{"earlier tickets"};
-  std::vector<std::string> information;
-};
 
 // The numbers of " 07 23 05", after checking that each is a blank and a well-formed number token.
 Ticket ParseNumbers(std::string_view text) {
@@ -127,28 +106,11 @@ std::vector<Ticket> CheckedTickets(const std::string& text, std::string_view hea
   return tickets;
 }
 
-// Pearson's statistic of observed counts against expected ones.
-double ChiSquare(const std::vector<double>& observed, const std::vector<double>& expected) {
-  double sum = 0;
-  for (std::size_t i = 0; i < observed.size(); ++i) {
-    sum += (observed[i] - expected[i]) * (observed[i] - expected[i]) / expected[i];
-  }
-  return sum;
-}
-
-// A chi-square value that a uniform source exceeds with probability below 1e-9: the
-// Wilson-Hilferty approximation at six standard deviations, which errs on the wide side.
-double ChiSquareLimit(std::size_t degreesOfFreedom) {
-  const auto df = static_cast<double>(degreesOfFreedom);
-  const double spread = 2.0 / (9.0 * df);
-  return df * std::pow(1.0 - spread + 6.0 * std::sqrt(spread), 3.0);
-}
-
 class Pick : public ::testing::Test {
  protected:
   // Types the three texts and presses the pick button; returns the output text.
   std::string Run(const Typed& typed) {
-    form.Type(typed);
+    form.Type(typed.tickets, typed.basicCount, typed.perTicket);
     GenerateTickets(form, random);
     return form.output.Text();
   }
@@ -159,7 +121,7 @@ class Pick : public ::testing::Test {
     EXPECT_EQ(form.output.Writes(), 0);
   }
 
-  FakePickForm form;
+  StringPickForm form{"earlier tickets"};
   RandomSource random{[] { return 42u; }};
 };
 
@@ -360,8 +322,8 @@ TEST_F(Pick, LargestRangeNeedsNoRangeSizedMemory) {
 // `tickets` tickets of k of 1..n drawn through the pick itself from a fixed seed, each checked.
 std::vector<Ticket> PickTickets(std::int32_t tickets, std::int32_t n, std::int32_t k,
                                 std::uint64_t seed) {
-  FakePickForm form;
-  form.Type({std::to_string(tickets), std::to_string(n), std::to_string(k)});
+  StringPickForm form;
+  form.Type(std::to_string(tickets), std::to_string(n), std::to_string(k));
   RandomSource random([seed] { return seed; });
   GenerateTickets(form, random);
   auto drawn = CheckedTickets(form.output.Text(),
@@ -384,6 +346,8 @@ TEST(TicketStatistics, EveryPositionIsUniformOverTheRange) {
       {2, 1, 100000, 2},
       {kDenseRangeLimit * 3, 4, 50000, 64},
       {kLargestNumber, 6, 50000, 64},
+      // 2^32 is 2.5 times this range, so a draw by remainder would favour its lower half.
+      {1717986918, 6, 50000, 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.k << " of " << c.n);
@@ -405,6 +369,96 @@ TEST(TicketStatistics, EveryPositionIsUniformOverTheRange) {
           << "position " << position;
     }
   }
+}
+
+// The pick from the selected numbers: tickets of k of the M numbers left, read as T and k are.
+class PickFromSelected : public Pick {
+ protected:
+  std::string RunFrom(std::string_view selected, std::string_view tickets,
+                      std::string_view perTicket) {
+    form.Type(tickets, "ignored", perTicket);
+    GenerateTicketsFrom(form, selected, random);
+    return form.output.Text();
+  }
+};
+
+TEST_F(PickFromSelected, DrawsEveryTicketFromTheSelectedNumbersOnly) {
+  const std::set<std::int64_t> selected = {2, 5, 7, 11, 13, 17, 19, 23, 100};
+  const std::string text = RunFrom("02 05 07 11 13 17 19 23 100 ", "50", "4");
+  const std::vector<Ticket> tickets = CheckedTickets(text, "选定号码9选4随机选号结果", 100, 4);
+  ASSERT_EQ(tickets.size(), 50u);
+  for (const Ticket& ticket : tickets) {
+    for (std::int64_t number : ticket)
+      EXPECT_TRUE(selected.contains(number)) << number;
+  }
+  EXPECT_EQ(form.output.Writes(), 1);
+  EXPECT_TRUE(form.information.empty());
+
+  // The header keeps k's text as typed; all of them at once come out as arrangements.
+  EXPECT_EQ(CheckedTickets(RunFrom("03 08 ", " 2", "+2"), "选定号码2选+2随机选号结果", 8, 2).size(),
+            2u);
+  // k = 0 draws nothing, even from nothing.
+  EXPECT_EQ(RunFrom("", "3", "0"), "选定号码0选0随机选号结果\n01>\n02>\n03>");
+}
+
+TEST_F(PickFromSelected, RefusesWhatCannotBeHonouredBeforeTouchingTheOutput) {
+  const struct {
+    const char* selected;
+    const char* tickets;
+    const char* perTicket;
+    std::string_view message;
+  } cases[] = {
+      {"01 02 03 ", "5", "4", "每注选号个数不能大于选定号码个数!"},
+      {"", "5", "1", "每注选号个数不能大于选定号码个数!"},
+      {"01 02 03 ", "100001", "2", kTooManyTickets},
+      {"01 02 03 ", "100001", "4", kTooManyTickets},  // the ticket count is looked at first
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    form.information.clear();
+    RunFrom(c.selected, c.tickets, c.perTicket);
+    EXPECT_EQ(form.information, std::vector<std::string>{std::string(c.message)});
+    ExpectOutputUntouched();
+  }
+}
+
+TEST_F(PickFromSelected, ConversionErrorsComeFirstInTheOrderRead) {
+  const struct {
+    const char* tickets;
+    const char* perTicket;
+    const char* failed;
+  } cases[] = {{"ab", "x", "ab"}, {"5", "x", "x"}, {"5 ", "99", "5 "}};
+  for (const auto& c : cases) {
+    try {
+      RunFrom("01 02 ", c.tickets, c.perTicket);
+      ADD_FAILURE() << "no ConversionError for " << c.failed;
+    } catch (const ConversionError& error) {
+      EXPECT_EQ(error.Text(), c.failed);
+    }
+    ExpectOutputUntouched();
+  }
+}
+
+TEST(PickFromSelectedStatistics, EveryPositionIsUniformOverTheSelectedNumbers) {
+  const std::vector<std::int64_t> selected = {3, 4, 9, 10, 21, 22, 30};
+  StringPickForm form;
+  form.Type("100000", "33", "3");
+  RandomSource random{[] { return 20261215u; }};
+  GenerateTicketsFrom(form, "03 04 09 10 21 22 30 ", random);
+  const std::vector<Ticket> tickets =
+      CheckedTickets(form.output.Text(), "选定号码7选3随机选号结果", 30, 3);
+  ASSERT_EQ(tickets.size(), 100000u);
+  std::vector<std::vector<double>> counts(3, std::vector<double>(selected.size(), 0.0));
+  for (const Ticket& ticket : tickets) {
+    for (std::size_t position = 0; position < ticket.size(); ++position) {
+      const auto at = std::ranges::find(selected, ticket[position]) - selected.begin();
+      ASSERT_LT(at, static_cast<std::ptrdiff_t>(selected.size())) << ticket[position];
+      ++counts[position][at];
+    }
+  }
+  const std::vector<double> expected(selected.size(), 100000.0 / selected.size());
+  for (const std::vector<double>& count : counts)
+    EXPECT_LT(ChiSquare(count, expected), ChiSquareLimit(selected.size() - 1));
 }
 
 // Beyond each position alone: every ordered tuple of distinct numbers is equally likely.

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "FilterBoxNames.h"
 #include "NumberList.h"
 #include "NumberText.h"
 #include "StringFilterForm.h"
@@ -25,7 +26,7 @@ constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 
 // The winners of `passes` passes done one by one, as written out for the filter: m is the first
 // tally, raised by any greater one; the first entry holding m wins and drops to 0.
-std::vector<int> LiteralWinners(std::vector<std::int64_t> votes, std::int64_t passes) {
+std::vector<int> WinnersOneByOne(std::vector<std::int64_t> votes, std::int64_t passes) {
   std::vector<int> winners;
   for (std::int64_t pass = 0; pass < passes; ++pass) {
     std::int64_t m = votes[0];
@@ -45,7 +46,11 @@ std::vector<int> LiteralWinners(std::vector<std::int64_t> votes, std::int64_t pa
 
 // The selected list that goes with an excluded list, for a basic count of 33.
 std::string SelectedBesides(const std::string& excluded) {
-  return BuildList(33, [&](const std::string& token) { return !ListContains(excluded, token); });
+  std::string selected;
+  for (std::int32_t number = 1; number <= 33; ++number) {
+    if (!ListContains(excluded, FormatNumber(number))) selected += FormatNumber(number) + ' ';
+  }
+  return selected;
 }
 
 class Filter : public ::testing::Test {
@@ -297,13 +302,10 @@ class LoggedForm final : public FilterForm {
   explicit LoggedForm(const std::vector<std::string>& ticket) {
     entries_.reserve(kFilterEntries);
     for (int position = 0; position < kFilterEntries; ++position) {
-      entries_.emplace_back(EntryName(position),
+      entries_.emplace_back(kFilterBoxNames[position],
                             position < static_cast<int>(ticket.size()) ? ticket[position] : "",
                             log);
     }
-  }
-  static std::string EntryName(int position) {
-    return "Edit" + std::to_string(position < 15 ? position + 1 : position + 5);
   }
 
   TextBox& Entry(int position) override { return entries_.at(position); }
@@ -344,9 +346,8 @@ TEST(FilterOrder, ReseedThenReadTheRowThenBaseThenCountThenExcludeThenFocus) {
     RunFilter(form, random);
 
     std::vector<std::string> expected = {"reseed"};
-    for (int position = 0; position < kFilterEntries; ++position) {
-      expected.push_back("read " + LoggedForm::EntryName(position));
-    }
+    for (const char* name : kFilterBoxNames)
+      expected.push_back(std::string("read ") + name);
     expected.insert(expected.end(), c.tail.begin(), c.tail.end());
     // How an exclusion reads the pool is the pool's business; its writes and their place are ours.
     std::erase_if(form.log, [](const std::string& event) {
@@ -382,7 +383,7 @@ TEST(PassWinners, AgreesWithPassesDoneOneByOne) {
     std::vector<int> winners = PassWinners(tallies, passes);
     ASSERT_LE(winners.size(), tallies.size() + 1);
     winners.resize(passes, 0);
-    ASSERT_EQ(winners, LiteralWinners(tallies, passes)) << testing::PrintToString(tallies);
+    ASSERT_EQ(winners, WinnersOneByOne(tallies, passes)) << testing::PrintToString(tallies);
   }
 }
 
@@ -469,7 +470,7 @@ TEST(FilterStatistics, WinnersFollowTheLawOfSingleVotes) {
       for (int v = 0, code = sequence; v < c.base; ++v, code /= n)
         ++tallies[code % n];
       unsigned outcome = 0;
-      for (int winner : LiteralWinners(tallies, c.count))
+      for (int winner : WinnersOneByOne(tallies, c.count))
         outcome |= 1u << winner;
       exact[outcome] += 1.0 / sequences;
     }

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "FormStyle.h"
+#include "Version.h"
 
 namespace quorvane::ui {
 
@@ -31,13 +32,13 @@ void InstallFontSubstitutes() {
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   // The name only: a display name would be appended to every window caption.
   setApplicationName(kApplicationTitle);
-  setApplicationVersion(QStringLiteral("5.88"));
+  setApplicationVersion(QLatin1String(kVersion));
   setStyle(new FormStyle);
   InstallFontSubstitutes();
   InstallQtTranslations(QLocale::system());
   // The icon of every window and of the taskbar button, and the desktop entry they belong to.
-  setWindowIcon(QIcon(QStringLiteral(":/icons/org.quorvane.Quorvane.svg")));
-  setDesktopFileName(QStringLiteral("org.quorvane.Quorvane"));
+  setWindowIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(kApplicationId))));
+  setDesktopFileName(QLatin1String(kApplicationId));
 }
 
 QTranslator* InstallQtTranslations(const QLocale& locale) {

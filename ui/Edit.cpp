@@ -21,6 +21,24 @@ void Edit::TakeFocus() {
   selectAll();
 }
 
+QStringList Edit::WordsAt(QPoint position) {
+  const QString all = text();
+  const auto isBlank = [&](qsizetype at) { return all.at(at).isSpace(); };
+  qsizetype from = cursorPositionAt(position);
+  qsizetype to = from;
+  if (hasSelectedText()) {
+    from = selectionStart();
+    to = from + selectedText().size();
+  } else if (from < all.size() && isBlank(from) && from > 0) {
+    to = --from;  // just after a word: that word
+  }
+  while (from > 0 && !isBlank(from - 1))
+    --from;
+  while (to < all.size() && !isBlank(to))
+    ++to;
+  return all.mid(from, to - from).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
 void Edit::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
   const bool windowOnly =

@@ -22,6 +22,10 @@ class Edit : public QLineEdit, public TextBox {
   // player types next replaces it rather than running into the two-character limit.
   void TakeFocus();
 
+  // The blank-separated words of the selection, widened to whole words, or else the word at
+  // `position` (in the box's coordinates); none when it falls between words.
+  QStringList WordsAt(QPoint position);
+
  signals:
   // The keyboard focus moved from this box to another control of its window: by Tab, Shift+Tab,
   // a click or the program. Not when the window merely loses activation or a popup opens.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Version.h"
 #include "VotingFilter.h"
 
 class QWidget;
@@ -21,7 +22,7 @@ class Memo;
 
 inline constexpr int kClientWidth = 688;
 inline constexpr int kClientHeight = 433;
-inline const QString kFormCaption = QStringLiteral("QuorvaneV5.88");
+inline const QString kFormCaption = QStringLiteral("QuorvaneV") + QLatin1String(kVersion);
 
 enum class ControlKind { GroupBox, Edit, Memo, Label, Button, Shape };
 

@@ -1,5 +1,11 @@
 #include "Memo.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTextBlock>
+
+#include <memory>
+
 namespace quorvane::ui {
 
 Memo::Memo(QWidget* parent) : QPlainTextEdit(parent) {
@@ -16,6 +22,16 @@ void Memo::SetText(std::string_view text) {
   document()->setUndoRedoEnabled(false);
   setPlainText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
   document()->setUndoRedoEnabled(true);
+}
+
+std::string Memo::LineAt(QPoint position) const {
+  return cursorForPosition(position).block().text().toStdString();
+}
+
+void Memo::contextMenuEvent(QContextMenuEvent* event) {
+  const std::unique_ptr<QMenu> menu(createStandardContextMenu(event->pos()));
+  emit menuOpening(menu.get(), event->pos());
+  menu->exec(event->globalPos());
 }
 
 }  // namespace quorvane::ui

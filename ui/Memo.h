@@ -4,6 +4,8 @@
 
 #include "TextBox.h"
 
+class QMenu;
+
 namespace quorvane::ui {
 
 // The multi-line output area. It takes each new text whole: one layout pass, not one per line.
@@ -15,6 +17,16 @@ class Memo : public QPlainTextEdit, public TextBox {
 
   std::string Text() const override;
   void SetText(std::string_view text) override;
+
+  // The whole line (not its wrapped piece) at `position`, in the area's coordinates.
+  std::string LineAt(QPoint position) const;
+
+ signals:
+  // The context menu is built and about to open at `position`; listeners may add entries.
+  void menuOpening(QMenu* menu, QPoint position);
+
+ protected:
+  void contextMenuEvent(QContextMenuEvent* event) override;
 };
 
 }  // namespace quorvane::ui

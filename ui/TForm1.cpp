@@ -1,12 +1,15 @@
 #include "TForm1.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 
 #include <algorithm>
 
 #include "Application.h"
 #include "Button.h"
 #include "Edit.h"
+#include "FilterBatch.h"
 #include "Memo.h"
 #include "MessageBoxes.h"
 #include "PasteGuard.h"
@@ -50,27 +53,116 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), controls_(BuildControls(Frame
     });
   }
 
+  AddMenuEntries();
+
   controls_.Edit26->setFocus(Qt::OtherFocusReason);
   failures_.Run([this] { FormCreate(); });
 }
 
+namespace {
+
+// Puts `entries` first in `menu`, set off from Qt's own entries below them.
+void PutFirst(QMenu* menu, const QList<QAction*>& entries) {
+  QAction* first = menu->actions().value(0);
+  menu->insertActions(first, entries);
+  menu->insertSeparator(first);
+}
+
+}  // namespace
+
+void TForm1::AddMenuEntries() {
+  fillRow_ = MenuEntry("fill-row", QStringLiteral("填入筛选框"), &TForm1::FillRowClick);
+  filterEveryTicket_ = MenuEntry("filter-every-ticket", QStringLiteral("逐注筛选全部号码"),
+                                 &TForm1::FilterEveryTicketClick);
+  undo_ = MenuEntry("undo-pool", QStringLiteral("撤销上一步"), &TForm1::UndoClick);
+  restoreNumbers_ =
+      MenuEntry("restore-numbers", QStringLiteral("移回选定号码"), &TForm1::RestoreNumbersClick);
+  pickFromSelected_ = MenuEntry("pick-from-selected", QStringLiteral("用选定号码机选"),
+                                &TForm1::PickFromSelectedClick);
+
+  // Ctrl+Z in either list takes back the pool's last change (the lists are read-only, so Qt's
+  // own undo has nothing to do there).
+  undo_->setShortcut(QKeySequence::Undo);
+  undo_->setShortcutContext(Qt::WidgetShortcut);
+  undo_->setEnabled(false);
+  controls_.Edit18->addAction(undo_);
+  controls_.Edit28->addAction(undo_);
+
+  connect(controls_.Memo1, &Memo::menuOpening, this, [this](QMenu* menu, QPoint at) {
+    const std::string line = controls_.Memo1->LineAt(at);
+    fillRow_->setData(QString::fromStdString(line));
+    fillRow_->setEnabled(TicketOfLine(line).has_value());
+    PutFirst(menu, {fillRow_, filterEveryTicket_});
+  });
+  connect(controls_.Edit18, &Edit::menuOpening, this, [this](QMenu* menu, QPoint at) {
+    const QStringList numbers = controls_.Edit18->WordsAt(at);
+    restoreNumbers_->setData(numbers);
+    restoreNumbers_->setEnabled(!numbers.isEmpty());
+    PutFirst(menu, {restoreNumbers_, undo_});
+  });
+  connect(controls_.Edit28, &Edit::menuOpening, this, [this](QMenu* menu) {
+    PutFirst(menu, {pickFromSelected_, undo_});
+  });
+}
+
+QAction* TForm1::MenuEntry(const char* name, const QString& text, void (TForm1::*handler)()) {
+  auto* action = new QAction(text, this);
+  action->setObjectName(QString::fromLatin1(name));
+  Bind(action, &QAction::triggered, handler);
+  return action;
+}
+
 template <typename Sender, typename Signal>
 void TForm1::Bind(Sender* sender, Signal signal, void (TForm1::*handler)()) {
-  connect(sender, signal, this,
-          [this, handler] { failures_.Run([this, handler] { (this->*handler)(); }); });
+  connect(sender, signal, this, [this, handler] {
+    failures_.Run([this, handler] { (this->*handler)(); });
+    undo_->setEnabled(history_.CanUndo());
+  });
 }
 
 void TForm1::FormCreate() { ResetPool(Pool()); }
 
-void TForm1::Button1Click() { RunFilter(*this, ProcessRandom()); }
+// Every change of the pool through the window can be taken back.
+void TForm1::Button1Click() {
+  history_.Record(Pool(), [this] { RunFilter(*this, ProcessRandom()); });
+}
 
 void TForm1::Button2Click() { GenerateTickets(*this, ProcessRandom()); }
 
 void TForm1::Button3Click() { close(); }
 
-void TForm1::Button4Click() { ResetPool(Pool()); }
+void TForm1::Button4Click() {
+  history_.Record(Pool(), [this] { ResetPool(Pool()); });
+}
 
-void TForm1::Edit26Exit() { ResetPool(Pool()); }
+void TForm1::Edit26Exit() {
+  history_.Record(Pool(), [this] { ResetPool(Pool()); });
+}
+
+void TForm1::FillRowClick() {
+  if (const auto ticket = TicketOfLine(fillRow_->data().toString().toStdString())) {
+    FillRowFrom(*this, 0, *ticket);
+    controls_.filterBoxes[0]->TakeFocus();
+  }
+}
+
+void TForm1::FilterEveryTicketClick() {
+  history_.Record(Pool(),
+                  [this] { FilterEveryTicket(*this, controls_.Memo1->Text(), ProcessRandom()); });
+}
+
+void TForm1::UndoClick() { history_.Undo(Pool()); }
+
+void TForm1::RestoreNumbersClick() {
+  history_.Record(Pool(), [this] {
+    for (const QString& number : restoreNumbers_->data().toStringList())
+      RestoreNumber(Pool(), number.toStdString());
+  });
+}
+
+void TForm1::PickFromSelectedClick() {
+  GenerateTicketsFrom(*this, controls_.Edit28->Text(), ProcessRandom());
+}
 
 // A whole ticket copied from the output area pastes as one number a box.
 void TForm1::FilterBoxPaste(int position, const QString& text) {

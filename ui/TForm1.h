@@ -5,8 +5,11 @@
 #include "FailureReport.h"
 #include "FormLayout.h"
 #include "NumberPool.h"
+#include "PoolHistory.h"
 #include "TicketGenerator.h"
 #include "VotingFilter.h"
+
+class QAction;
 
 namespace quorvane::ui {
 
@@ -27,6 +30,15 @@ class TForm1 : public QWidget, private FilterForm, private PickForm {
   void Edit26Exit();
   void FilterBoxPaste(int position, const QString& text);
 
+  // The context menus' entries for the player's round, first in their menus.
+  void FillRowClick();            // 填入筛选框: the ticket line under the mouse to the row
+  void FilterEveryTicketClick();  // 逐注筛选全部号码
+  void UndoClick();               // 撤销上一步, also Ctrl+Z in either list
+  void RestoreNumbersClick();     // 移回选定号码
+  void PickFromSelectedClick();   // 用选定号码机选
+  void AddMenuEntries();
+  QAction* MenuEntry(const char* name, const QString& text, void (TForm1::*handler)());
+
   template <typename Sender, typename Signal>
   void Bind(Sender* sender, Signal signal, void (TForm1::*handler)());
 
@@ -44,6 +56,12 @@ class TForm1 : public QWidget, private FilterForm, private PickForm {
 
   FailureReport failures_;
   const FormWidgets controls_;
+  PoolHistory history_;
+  QAction* fillRow_ = nullptr;
+  QAction* filterEveryTicket_ = nullptr;
+  QAction* undo_ = nullptr;
+  QAction* restoreNumbers_ = nullptr;
+  QAction* pickFromSelected_ = nullptr;
 };
 
 }  // namespace quorvane::ui

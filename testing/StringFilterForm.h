@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "NumberPool.h"
-#include "TextBox.h"
+#include "StringBox.h"
 #include "VotingFilter.h"
 
 namespace quorvane {
 
-// A filter form with no window behind it, for tests, benchmarks and fuzzers. It starts as the
-// window does: default base and count, a basic count of 33 and a freshly reset pool.
+// A filter form with no window behind it. It starts as the window does: default base and count, a
+// basic count of 33 and a freshly reset pool.
 class StringFilterForm final : public FilterForm {
  public:
   StringFilterForm() { ResetPool(Pool()); }
