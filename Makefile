@@ -30,7 +30,7 @@ clean:
 	@rm -rf build
 
 # Beyond run and test; each installs the tools it needs first (scripts/install-deps.sh groups).
-.PHONY: package lint-package sanitize fuzz fuzz-smoke format-check tidy
+.PHONY: package lint-package sanitize soak fuzz fuzz-smoke format-check tidy
 
 test: DEPS += validate
 
@@ -48,6 +48,17 @@ lint-package: package
 # Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize:
 	@$(MAKE) test PRESET=asan
+
+# The window walk with fresh seeds for SOAK_SECONDS, built with the sanitizers unless PRESET is
+# given (make soak PRESET=release goes faster).
+SOAK_SECONDS ?= 60
+ifeq ($(origin PRESET),file)
+SOAK_PRESET := asan
+else
+SOAK_PRESET := $(PRESET)
+endif
+soak:
+	@PRESET=$(SOAK_PRESET) scripts/soak.sh $(SOAK_SECONDS)
 
 # Each fuzz target for FUZZ_SECONDS; fuzz-smoke is the short run CI makes.
 FUZZ_SECONDS ?= 600

@@ -41,11 +41,12 @@ class ContextMenuChooser : public QObject {
     return chooser.choice_;
   }
 
+  ~ContextMenuChooser() override { qApp->removeEventFilter(this); }
+
  private:
   explicit ContextMenuChooser(QStringList names) : names_(std::move(names)) {
     qApp->installEventFilter(this);
   }
-  ~ContextMenuChooser() override { qApp->removeEventFilter(this); }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::Show) return false;
@@ -55,7 +56,7 @@ class ContextMenuChooser : public QObject {
     QMetaObject::invokeMethod(
         menu,
         [chooser = QPointer<ContextMenuChooser>(this), menu] {
-          if (chooser) chooser->Pick(menu);
+          if (!chooser.isNull()) chooser->Pick(menu);
         },
         Qt::QueuedConnection);
     return false;

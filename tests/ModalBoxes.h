@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
+#include <algorithm>
 #include <vector>
 
 namespace quorvane::testing {
@@ -57,6 +58,59 @@ class ModalBoxes {
 
   QTimer timer_;
   std::vector<SeenBox> seen_;
+};
+
+// Answers every message box with OK the moment it has opened, inside the box's own loop, and
+// remembers what each showed and how many boxes were ever open at once. Nothing is polled, so a
+// long run of actions is not slowed down by waiting for boxes.
+class BoxRecorder : public QObject {
+ public:
+  BoxRecorder() { qApp->installEventFilter(this); }
+  ~BoxRecorder() override { qApp->removeEventFilter(this); }
+
+  const std::vector<SeenBox>& Seen() const { return seen_; }
+  int MostOpenAtOnce() const { return mostOpen_; }
+  void Forget() {
+    seen_.clear();
+    mostOpen_ = 0;
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Show) return false;
+    auto* box = qobject_cast<QMessageBox*>(watched);
+    if (box == nullptr) return false;
+    int open = 0;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (qobject_cast<QMessageBox*>(window) != nullptr && window->isVisible()) ++open;
+    }
+    mostOpen_ = std::max(mostOpen_, open);
+    int buttons = 0;
+    for (QAbstractButton* button : box->buttons())
+      buttons |= box->standardButton(button);
+    const QScreen* screen = box->screen();
+    const QAbstractButton* ok = box->button(QMessageBox::Ok);
+    seen_.push_back({box->windowTitle(), box->text(), box->icon(), buttons,
+                     ok != nullptr ? ok->text() : QString(), box->textFormat(),
+                     box->frameGeometry(),
+                     screen != nullptr ? screen->availableGeometry() : QRect()});
+    // The box's loop has not started yet: the answer must wait for it.
+    QMetaObject::invokeMethod(
+        box,
+        [box] {
+          if (QAbstractButton* answer = box->button(QMessageBox::Ok)) {
+            answer->click();
+          } else {
+            box->reject();
+          }
+        },
+        Qt::QueuedConnection);
+    return false;
+  }
+
+ private:
+  std::vector<SeenBox> seen_;
+  int mostOpen_ = 0;
 };
 
 }  // namespace quorvane::testing
