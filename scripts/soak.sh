@@ -17,6 +17,7 @@ log=build/$preset/soak.log
 # The sanitizers' settings of the test preset, so that a leak fails here as it does in ctest.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp}
 
 start=$SECONDS
 walks=0

@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -556,6 +557,39 @@ TEST_F(Window, InformationBoxLeavesRoomForItsTitle) {
   ASSERT_EQ(boxes.Seen().size(), 1u);
   // A title bar spends about 150 pixels on its icon and buttons; "Quorvane" needs 60 more.
   EXPECT_GE(boxes.Seen()[0].frame.width(), 240);
+}
+
+// What an input method (a Chinese one, say) commits to the box with the focus.
+void Commit(QWidget* box, const QString& text) {
+  box->setFocus(Qt::OtherFocusReason);
+  QInputMethodEvent commit;
+  commit.setCommitString(text);
+  QCoreApplication::sendEvent(box, &commit);
+}
+
+TEST_F(Window, InputMethodsCannotTypeIntoThePoolLists) {
+  for (const char* list : {"Edit18", "Edit28"}) {
+    SCOPED_TRACE(list);
+    const QString before = Box(list)->text();
+    EXPECT_FALSE(Box(list)->inputMethodQuery(Qt::ImEnabled).toBool());
+    Commit(Box(list), "码");
+    EXPECT_EQ(Box(list)->text(), before);
+  }
+  EXPECT_TRUE(Box("Edit1")->inputMethodQuery(Qt::ImEnabled).toBool());
+  Commit(Box("Edit1"), "码");
+  EXPECT_EQ(Box("Edit1")->text(), "码");
+}
+
+TEST_F(Window, ALimitedBoxDropsACharacterThatDoesNotFitWhole) {
+  const QString die = QString::fromUtf8("\xF0\x9F\x8E\xB2");  // two UTF-16 units
+  Box("Edit27")->setText("6");
+  Commit(Box("Edit27"), die);
+  EXPECT_EQ(Box("Edit27")->text(), "6");
+  PasteInto(Box("Edit27"), PasteBy::CtrlV, "7" + die);
+  EXPECT_EQ(Box("Edit27")->text(), "67");
+  Box("Edit1")->clear();
+  Commit(Box("Edit1"), die);  // room for both halves
+  EXPECT_EQ(Box("Edit1")->text(), die);
 }
 
 TEST_F(Window, TabLeavesTheOutputAreaLikeAnyBox) {

@@ -54,17 +54,6 @@ using testing::PoolModel;
 using testing::PoolResult;
 using testing::PoolState;
 
-// Behaviour the window does not have yet: the walk leaves out what would show these faults
-// until the window has it (set to true then).
-// The excluded and selected boxes refuse text an input method commits. They do not yet: Qt 6.4's
-// read-only line edit tells the input method it takes input and inserts what it commits, so a
-// Chinese input method types into the pool's lists. Until then the walk commits nothing there.
-constexpr bool kReadOnlyBoxesRefuseInputMethodText = false;
-// A two-character box never keeps half a character. It does today: a character outside the
-// Basic Multilingual Plane (an emoji, two UTF-16 units) typed into a box that has room for one
-// more unit is cut to its first half. Until then the walk types no such character there.
-constexpr bool kTwoCharacterBoxesKeepWholeCharacters = false;
-
 constexpr std::uint64_t kCiSeed = 20240612;
 constexpr int kCiSteps = 8000;
 
@@ -149,7 +138,11 @@ QString PastedLine(const QString& text) {
 }
 
 QString Truncated(const QString& text, int maxLength) {
-  return maxLength < 0 ? text : text.left(maxLength);
+  if (maxLength < 0 || text.size() <= maxLength) return text;
+  QString kept = text.left(maxLength);
+  // A character of two UTF-16 units that does not fit is dropped whole.
+  if (kept.back().isHighSurrogate()) kept.chop(1);
+  return kept;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -448,7 +441,6 @@ class Walk {
       QString unit(c);
       if (c.isHighSurrogate() && i + 1 < text.size()) unit += text[++i];
       if (!inputMethod) continue;
-      if (!kReadOnlyBoxesRefuseInputMethodText && IsReadOnly(focus->objectName())) continue;
       QInputMethodEvent commit;
       commit.setCommitString(unit);
       QCoreApplication::sendEvent(focus, &commit);
@@ -886,6 +878,9 @@ std::optional<Failure> Walk::Check() {
     if (MaxLength(name) >= 0 && text.size() > MaxLength(name)) {
       return Failure{"length", name + " holds more than two characters: " + Show(text)};
     }
+    if (!QStringView(text).isValidUtf16()) {
+      return Failure{"half-character", name + " holds half a character: " + Show(text)};
+    }
   }
   for (const QString& name : kTextBoxes) {
     if (expect_.free.contains(name) || after.texts[name] == expect_.texts[name]) continue;
@@ -975,13 +970,7 @@ QString TypedText(Random& random, const QString& box) {
   }
   if (roll < 75) return OddNumber(random);
   if (roll < 90) {
-    static const QRegularExpression beyondTheBasicPlane(QStringLiteral("[\\x{10000}-\\x{10FFFF}]"));
-    QString junk = Junk(random);
-    while (!kTwoCharacterBoxesKeepWholeCharacters && MaxLength(box) == 2 &&
-           junk.contains(beyondTheBasicPlane)) {
-      junk = Junk(random);
-    }
-    return junk;
+    return Junk(random);
   }
   if (roll < 95) return {};
   return LongText(random);

@@ -3,11 +3,43 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QMenu>
+#include <QValidator>
 
 #include <memory>
 
 namespace quorvane::ui {
+
+namespace {
+
+// Keeps characters whole. A box's length limit counts UTF-16 units, so a character of two (an
+// emoji, a rare Han character) typed into the last free unit would be cut in half, leaving a
+// text that is no text at all; the half is dropped instead, as if the character did not fit.
+class WholeCharacters : public QValidator {
+ public:
+  using QValidator::QValidator;
+
+  State validate(QString& input, int& position) const override {
+    for (qsizetype i = 0; i < input.size();) {
+      if (input[i].isHighSurrogate() && i + 1 < input.size() && input[i + 1].isLowSurrogate()) {
+        i += 2;
+      } else if (input[i].isSurrogate()) {
+        input.remove(i, 1);
+        if (position > i) --position;
+      } else {
+        ++i;
+      }
+    }
+    return Acceptable;
+  }
+};
+
+}  // namespace
+
+Edit::Edit(const QString& text, QWidget* parent) : QLineEdit(text, parent) {
+  setValidator(new WholeCharacters(this));
+}
 
 std::string Edit::Text() const { return text().toStdString(); }
 
@@ -46,6 +78,21 @@ void Edit::focusOutEvent(QFocusEvent* event) {
   // By the time this box hears of it, the new focus widget is already set.
   const QWidget* next = QApplication::focusWidget();
   if (!windowOnly && next != nullptr && next != this && next->window() == window()) emit exited();
+}
+
+// Qt's read-only line edit still tells an input method that it takes text, and inserts what the
+// method commits, so a Chinese input method could type into the pool's lists.
+QVariant Edit::inputMethodQuery(Qt::InputMethodQuery query) const {
+  if (query == Qt::ImEnabled && isReadOnly()) return false;
+  return QLineEdit::inputMethodQuery(query);
+}
+
+void Edit::inputMethodEvent(QInputMethodEvent* event) {
+  if (isReadOnly()) {
+    event->ignore();
+    return;
+  }
+  QLineEdit::inputMethodEvent(event);
 }
 
 void Edit::contextMenuEvent(QContextMenuEvent* event) {

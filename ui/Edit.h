@@ -13,7 +13,7 @@ class Edit : public QLineEdit, public TextBox {
   Q_OBJECT
 
  public:
-  using QLineEdit::QLineEdit;
+  explicit Edit(const QString& text = {}, QWidget* parent = nullptr);
 
   std::string Text() const override;
   void SetText(std::string_view text) override;
@@ -25,6 +25,8 @@ class Edit : public QLineEdit, public TextBox {
   // The blank-separated words of the selection, widened to whole words, or else the word at
   // `position` (in the box's coordinates); none when it falls between words.
   QStringList WordsAt(QPoint position);
+
+  QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
  signals:
   // The keyboard focus moved from this box to another control of its window: by Tab, Shift+Tab,
@@ -38,6 +40,7 @@ class Edit : public QLineEdit, public TextBox {
  protected:
   void focusOutEvent(QFocusEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
 };
 
 }  // namespace quorvane::ui
