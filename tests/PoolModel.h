@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -118,10 +119,27 @@ inline PoolResult Exclude(const PoolState& pool, QString basicCount, const QStri
   return {next, {}};
 }
 
+// Moves the number written in `number` back to the selected side, reading and rebuilding as
+// Exclude does; a number that is not excluded changes nothing but the rebuild.
+inline PoolResult Restore(const PoolState& pool, QString basicCount, const QString& number) {
+  const auto value = Convert(number);
+  if (!value) return {std::nullopt, number};
+  const auto n = ReadBasicCount(basicCount);
+  if (!n) return {std::nullopt, basicCount};
+  PoolState next{basicCount, std::max(*n, 0), {}};
+  for (const int excluded : pool.excluded) {
+    if (excluded <= next.n && excluded != *value) next.excluded.insert(excluded);
+  }
+  return {next, {}};
+}
+
 // The pool with its undo history. Each change made through the window records the state before
-// it, unless it changed none of the three texts; undo steps back through the records.
+// it, unless it changed none of the three texts; undo steps back through the records, of which
+// the window keeps the last kUndoDepth.
 class PoolModel {
  public:
+  static constexpr std::size_t kUndoDepth = 1000;
+
   const PoolState& Now() const { return now_; }
   const std::vector<PoolState>& History() const { return history_; }
 
@@ -137,8 +155,13 @@ class PoolModel {
     PoolState before = now_;
     before.basicCount = basicCountBefore;
     if (!next.SameTexts(before)) history_.push_back(before);
+    if (history_.size() > kUndoDepth) history_.erase(history_.begin());
     now_ = next;
   }
+
+  // Sets the state without a record, for the steps of a change the window records as one (a
+  // batch of runs): the caller sets it back to where the change began and makes one Change.
+  void Set(const PoolState& state) { now_ = state; }
 
   // False when there is nothing to undo.
   bool Undo() {
