@@ -708,6 +708,7 @@ class Walk {
   // 撤销上一步: the three texts as the last record has them; false with nothing to undo.
   bool PredictUndo() {
     if (!model_.Undo()) return false;
+    ++tally["undone"];
     expect_.texts["Edit26"] = model_.Now().basicCount;
     if (IsReadOnly(expect_.focus) || expect_.focus == "Edit26") expect_.wholeTextSelected = false;
     return true;
@@ -1229,6 +1230,7 @@ void ClearRun(Walk& walk, const Step& step) {
   walk.PredictFocus(step.target, Walk::By::Click);
   walk.ClickOn(step.target);
   walk.Key(Qt::Key_A, Qt::ControlModifier);
+  walk.Expect().wholeTextSelected = true;  // and stays so in a list, which deletes nothing
   walk.PredictText(step.target, QString());
   walk.Key(Qt::Key_Backspace);
 }
@@ -1456,8 +1458,9 @@ void RestoreRun(Walk& walk, const Step& step) {
   }
 }
 
-// 撤销上一步 from the menu of a list ("menu") or Ctrl+Z in it ("ctrl+z"; a click into the list
-// first when the focus is elsewhere).
+// 撤销上一步 from the menu of a list ("menu") or Ctrl+Z in it ("ctrl+z", or "ctrl+z:5" pressed
+// five times, which may run out of steps; a click into the list first when the focus is
+// elsewhere).
 void UndoRun(Walk& walk, const Step& step) {
   const QString& box = step.target;
   if (step.how == "menu") {
@@ -1474,8 +1477,11 @@ void UndoRun(Walk& walk, const Step& step) {
     walk.PredictFocus(box, Walk::By::Click);
     walk.ClickOn(box);
   }
-  walk.PredictUndo();
-  walk.Key(Qt::Key_Z, Qt::ControlModifier);
+  const int presses = std::clamp(step.how.section(QLatin1Char(':'), 1).toInt(), 1, 50);
+  for (int i = 0; i < presses; ++i) {
+    walk.PredictUndo();
+    walk.Key(Qt::Key_Z, Qt::ControlModifier);
+  }
 }
 
 // 用选定号码机选 from the selected list's menu.
@@ -1561,8 +1567,12 @@ const std::vector<Action>& Actions() {
       {"undo-pool", 4,
        [](Walk&, Random& random) {
          const QString box = PickOne(random, QStringList{"Edit18", "Edit28"});
-         return Step{
-             "undo-pool", box, PickOne(random, QStringList{"menu", "ctrl+z"}), {}, random()};
+         const QString how = PickOne(random, QStringList{"menu", "menu", "ctrl+z", "ctrl+z:"});
+         return Step{"undo-pool",
+                     box,
+                     how == "ctrl+z:" ? how + QString::number(Uniform(random, 2, 12)) : how,
+                     {},
+                     random()};
        },
        UndoRun},
       {"pick-from-selected", 2,
