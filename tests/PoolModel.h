@@ -104,9 +104,11 @@ inline PoolResult Reset(QString basicCount) {
   return {PoolState{basicCount, std::max(*n, 0), {}}, {}};
 }
 
-// Moves the number written in `number` to the excluded side; the lists are rebuilt for the N
-// the box holds now, and a number outside it leaves no trace.
-inline PoolResult Exclude(const PoolState& pool, QString basicCount, const QString& number) {
+// Moves the number written in `number` to the excluded side (`excluding`) or back to the
+// selected side; the number is read first, then the basic count, and the lists are rebuilt for
+// the N the box holds now, so a number outside it leaves no trace.
+inline PoolResult Move(const PoolState& pool, QString basicCount, const QString& number,
+                       bool excluding) {
   const auto value = Convert(number);
   if (!value) return {std::nullopt, number};
   const auto n = ReadBasicCount(basicCount);
@@ -115,22 +117,19 @@ inline PoolResult Exclude(const PoolState& pool, QString basicCount, const QStri
   for (const int excluded : pool.excluded) {
     if (excluded <= next.n) next.excluded.insert(excluded);
   }
-  if (*value >= 1 && *value <= next.n) next.excluded.insert(*value);
+  if (!excluding) {
+    next.excluded.erase(*value);
+  } else if (*value >= 1 && *value <= next.n) {
+    next.excluded.insert(*value);
+  }
   return {next, {}};
 }
 
-// Moves the number written in `number` back to the selected side, reading and rebuilding as
-// Exclude does; a number that is not excluded changes nothing but the rebuild.
-inline PoolResult Restore(const PoolState& pool, QString basicCount, const QString& number) {
-  const auto value = Convert(number);
-  if (!value) return {std::nullopt, number};
-  const auto n = ReadBasicCount(basicCount);
-  if (!n) return {std::nullopt, basicCount};
-  PoolState next{basicCount, std::max(*n, 0), {}};
-  for (const int excluded : pool.excluded) {
-    if (excluded <= next.n && excluded != *value) next.excluded.insert(excluded);
-  }
-  return {next, {}};
+inline PoolResult Exclude(const PoolState& pool, const QString& basicCount, const QString& number) {
+  return Move(pool, basicCount, number, true);
+}
+inline PoolResult Restore(const PoolState& pool, const QString& basicCount, const QString& number) {
+  return Move(pool, basicCount, number, false);
 }
 
 // The pool with its undo history. Each change made through the window records the state before
