@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -103,9 +104,11 @@ inline PoolResult Reset(QString basicCount) {
   return {PoolState{basicCount, std::max(*n, 0), {}}, {}};
 }
 
-// Moves the number written in `number` to the excluded side; the lists are rebuilt for the N
-// the box holds now, and a number outside it leaves no trace.
-inline PoolResult Exclude(const PoolState& pool, QString basicCount, const QString& number) {
+// Moves the number written in `number` to the excluded side (`excluding`) or back to the
+// selected side; the number is read first, then the basic count, and the lists are rebuilt for
+// the N the box holds now, so a number outside it leaves no trace.
+inline PoolResult Move(const PoolState& pool, QString basicCount, const QString& number,
+                       bool excluding) {
   const auto value = Convert(number);
   if (!value) return {std::nullopt, number};
   const auto n = ReadBasicCount(basicCount);
@@ -114,14 +117,28 @@ inline PoolResult Exclude(const PoolState& pool, QString basicCount, const QStri
   for (const int excluded : pool.excluded) {
     if (excluded <= next.n) next.excluded.insert(excluded);
   }
-  if (*value >= 1 && *value <= next.n) next.excluded.insert(*value);
+  if (!excluding) {
+    next.excluded.erase(*value);
+  } else if (*value >= 1 && *value <= next.n) {
+    next.excluded.insert(*value);
+  }
   return {next, {}};
 }
 
+inline PoolResult Exclude(const PoolState& pool, const QString& basicCount, const QString& number) {
+  return Move(pool, basicCount, number, true);
+}
+inline PoolResult Restore(const PoolState& pool, const QString& basicCount, const QString& number) {
+  return Move(pool, basicCount, number, false);
+}
+
 // The pool with its undo history. Each change made through the window records the state before
-// it, unless it changed none of the three texts; undo steps back through the records.
+// it, unless it changed none of the three texts; undo steps back through the records, of which
+// the window keeps the last kUndoDepth.
 class PoolModel {
  public:
+  static constexpr std::size_t kUndoDepth = 1000;
+
   const PoolState& Now() const { return now_; }
   const std::vector<PoolState>& History() const { return history_; }
 
@@ -137,8 +154,13 @@ class PoolModel {
     PoolState before = now_;
     before.basicCount = basicCountBefore;
     if (!next.SameTexts(before)) history_.push_back(before);
+    if (history_.size() > kUndoDepth) history_.erase(history_.begin());
     now_ = next;
   }
+
+  // Sets the state without a record, for the steps of a change the window records as one (a
+  // batch of runs): the caller sets it back to where the change began and makes one Change.
+  void Set(const PoolState& state) { now_ = state; }
 
   // False when there is nothing to undo.
   bool Undo() {

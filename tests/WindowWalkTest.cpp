@@ -89,6 +89,8 @@ int MaxLength(const QString& name) {
 const QString kNothingEntered = QStringLiteral("没有输入号码进行处理!");
 const QString kTooManyTickets = QStringLiteral("机选注数不能超过100000注!");
 const QString kTicketTooLong = QStringLiteral("每注选号个数不能大于基本号码个数!");
+const QString kTicketLongerThanSelection = QStringLiteral("每注选号个数不能大于选定号码个数!");
+const QString kNoTicketsToFilter = QStringLiteral("机选结果中没有可筛选的号码!");
 
 // ---------------------------------------------------------------------------------------------
 // Pasted text, read as the filter boxes read it: numbers of one or two digits between blanks
@@ -287,6 +289,7 @@ struct ExpectedBox {
 struct ExpectedPick {
   int tickets, basicCount, perTicket;
   QString header;
+  std::optional<std::set<int>> from;  // the numbers drawn from, when not 1..basicCount
 };
 
 // Filter runs whose winners the model cannot know. They are checked for what can be known and
@@ -451,8 +454,11 @@ class Walk {
   // Right-clicks the control (at `at` in its mouse area, else at its usual point) and goes for
   // the first entry of its context menu that one of `entries` names (an object name or the text
   // as shown).
+  // `pressed` runs between the press and the menu, for what depends on the window as the press
+  // left it.
   MenuChoice ContextMenu(const QString& name, const QStringList& entries,
-                         std::optional<QPoint> at = std::nullopt) {
+                         std::optional<QPoint> at = std::nullopt,
+                         const std::function<void()>& pressed = {}) {
     QWidget* control = Control(name);
     QWidget* target = ClickTarget(control);
     const QPoint point = at.value_or(ClickPoint(control));
@@ -461,6 +467,7 @@ class Walk {
     QTest::mousePress(target, Qt::RightButton, {}, point);
     QTest::mouseRelease(target, Qt::RightButton, {}, point);
     Settle();
+    if (pressed) pressed();
     MenuChoice choice = ContextMenuChooser::Open(target, point, entries);
     Settle();
     return choice;
@@ -489,6 +496,20 @@ class Walk {
                        .arg(point.y()));
     }
     return point;
+  }
+
+  // The text of line `line` of the output area as the area holds it (a line break of its own
+  // inside a line stays in it), or none past its last line.
+  std::optional<QString> OutputLine(int line) const {
+    const QTextBlock block =
+        qobject_cast<QPlainTextEdit*>(Control("Memo1"))->document()->findBlockByNumber(line);
+    if (!block.isValid()) return std::nullopt;
+    return block.text();
+  }
+
+  // Where the caret would go for a click at `at` in the single-line box `name`.
+  int CaretAt(const QString& name, QPoint at) const {
+    return qobject_cast<QLineEdit*>(Control(name))->cursorPositionAt(at);
   }
 
   // --- Predictions, in the order the window acts.
@@ -552,27 +573,145 @@ class Walk {
   }
 
   // The filter button's run.
-  void PredictFilter() {
+  void PredictFilter() { PredictFilterRun(nullptr); }
+
+  // One run of the filter over the row as it stands. A run whose winners are drawn joins
+  // expect_.runs. With `unrecorded`, the pool's change is not recorded but marked there, for a
+  // batch that records once. False when the run ended in a box that stops a batch.
+  bool PredictFilterRun(bool* unrecorded) {
     QStringList entries;
     for (const QString& box : kFilterBoxes) {
       if (!expect_.texts[box].isEmpty()) entries << expect_.texts[box];
     }
-    if (entries.isEmpty()) return PredictInformation(kNothingEntered);
-    const auto base = Convert(expect_.texts["Edit16"]);
-    if (!base) return PredictError(expect_.texts["Edit16"]);
-    const auto count = Convert(expect_.texts["Edit17"]);
-    if (!count) return PredictError(expect_.texts["Edit17"]);
-    if (*count <= 0) return PredictProgramFocus(kFilterBoxes[0]);
-    if (*base <= 0) {
+    if (entries.isEmpty()) {
+      PredictInformation(kNothingEntered);
+      return false;
+    }
+    for (const QString& setting : {QStringLiteral("Edit16"), QStringLiteral("Edit17")}) {
+      if (!Convert(expect_.texts[setting])) {
+        PredictError(expect_.texts[setting]);
+        return false;
+      }
+    }
+    const std::int32_t base = *Convert(expect_.texts["Edit16"]);
+    const std::int32_t count = *Convert(expect_.texts["Edit17"]);
+    if (count > 0 && base > 0) {
+      if (!expect_.runs) expect_.runs = RandomRuns{{}, count, expect_.texts["Edit26"]};
+      expect_.runs->tickets << entries;
+      return true;
+    }
+    if (count > 0) {
       // No votes: the first pass takes the first filled box, and no later pass changes more.
       QString& basicCount = expect_.texts["Edit26"];
       const PoolResult result = testing::Exclude(model_.Now(), basicCount, entries[0]);
-      if (!result.state) return PredictError(result.failedText);
-      model_.Change(basicCount, *result.state);
+      if (!result.state) {
+        PredictError(result.failedText);
+        return false;
+      }
+      if (unrecorded == nullptr) {
+        model_.Change(basicCount, *result.state);
+      } else {
+        model_.Set(*result.state);
+        *unrecorded = true;
+      }
       basicCount = result.state->basicCount;
-      return PredictProgramFocus(kFilterBoxes[0]);
     }
-    expect_.runs = RandomRuns{{entries}, *count, expect_.texts["Edit26"]};
+    PredictProgramFocus(kFilterBoxes[0]);
+    return true;
+  }
+
+  // The filter row filled from its first box with `numbers`, as a ticket pasted there fills it.
+  void PredictRow(const QStringList& numbers) {
+    for (qsizetype i = 0; i < kFilterBoxes.size(); ++i)
+      PredictText(kFilterBoxes[i], numbers.value(i));
+  }
+
+  // 逐注筛选全部号码: every ticket line of `output` into the row and through the filter, in
+  // order, recorded as one change of the pool.
+  void PredictFilterEveryTicket(const QString& output) {
+    QList<QStringList> tickets;
+    for (const QString& line : output.split(QLatin1Char('\n'))) {
+      if (PasteReading reading = ReadPaste(line); reading.kind == PasteReading::Kind::Ticket)
+        tickets << reading.numbers;
+    }
+    if (tickets.isEmpty()) return PredictInformation(kNoTicketsToFilter);
+    const QString basicCountBefore = expect_.texts["Edit26"];
+    const PoolState start = model_.Now();
+    bool changed = false;
+    for (const QStringList& ticket : tickets) {
+      PredictRow(ticket);
+      if (!PredictFilterRun(&changed)) break;
+    }
+    if (expect_.runs) {
+      // Drawn runs end at the first ticket when the basic count cannot convert.
+      QString basicCount = basicCountBefore;
+      if (!testing::ReadBasicCount(basicCount)) PredictRow(tickets.first());
+      return;  // their change is taken over, and recorded, once they are known
+    }
+    if (changed) RecordAsOne(start, basicCountBefore);
+  }
+
+  // The steps since `start`, made with PoolModel::Set, become one recorded change.
+  void RecordAsOne(const PoolState& start, const QString& basicCountBefore) {
+    const PoolState end = model_.Now();
+    model_.Set(start);
+    model_.Change(basicCountBefore, end);
+  }
+
+  // 用选定号码机选: the pick button's pick, drawn from the selected list.
+  void PredictPickFromSelected() {
+    std::array<std::int32_t, 2> values{};
+    const QStringList boxes = {"Edit19", "Edit27"};
+    for (int i = 0; i < 2; ++i) {
+      const auto value = Convert(expect_.texts[boxes[i]]);
+      if (!value) return PredictError(expect_.texts[boxes[i]]);
+      values[i] = *value;
+    }
+    const auto [tickets, perTicket] = values;
+    const PoolState& pool = model_.Now();
+    std::set<int> selected;
+    for (int i = 1; i <= pool.n; ++i) {
+      if (!pool.excluded.contains(i)) selected.insert(i);
+    }
+    const auto size = static_cast<int>(selected.size());
+    if (tickets > 100000) return PredictInformation(kTooManyTickets);
+    if (perTicket >= 1 && perTicket > size) return PredictInformation(kTicketLongerThanSelection);
+    expect_.pick = ExpectedPick{tickets, pool.n, perTicket,
+                                QStringLiteral("选定号码%1选").arg(size) + expect_.texts["Edit27"] +
+                                    QStringLiteral("随机选号结果"),
+                                selected};
+    expect_.free << "Memo1";
+  }
+
+  // 移回选定号码 over `tokens`, one after the other, recorded as one change; the first that fails
+  // ends it with its error box.
+  void PredictRestore(const QStringList& tokens) {
+    const QString basicCountBefore = expect_.texts["Edit26"];
+    const PoolState start = model_.Now();
+    bool changed = false;
+    for (const QString& token : tokens) {
+      const PoolResult result = testing::Restore(model_.Now(), expect_.texts["Edit26"], token);
+      if (!result.state) {
+        PredictError(result.failedText);
+        break;
+      }
+      model_.Set(*result.state);
+      expect_.texts["Edit26"] = result.state->basicCount;
+      changed = true;
+    }
+    if (!changed) return;
+    RecordAsOne(start, basicCountBefore);
+    // The lists are written afresh, which drops a selection in them.
+    if (IsReadOnly(expect_.focus)) expect_.wholeTextSelected = false;
+  }
+
+  // 撤销上一步: the three texts as the last record has them; false with nothing to undo.
+  bool PredictUndo() {
+    if (!model_.Undo()) return false;
+    ++tally["undone"];
+    expect_.texts["Edit26"] = model_.Now().basicCount;
+    if (IsReadOnly(expect_.focus) || expect_.focus == "Edit26") expect_.wholeTextSelected = false;
+    return true;
   }
 
   // The pick button's pick.
@@ -833,9 +972,12 @@ std::optional<Failure> Walk::CheckPick(const ExpectedPick& pick, const QString& 
     std::set<int> numbers;
     for (const QString& token : parts) {
       const int number = token.toInt();
-      if (testing::Token(number) != token || number < 1 || number > pick.basicCount ||
-          !numbers.insert(number).second) {
-        return bad("a ticket not of distinct numbers of 1.." + QString::number(pick.basicCount) +
+      const bool drawable =
+          pick.from ? pick.from->contains(number) : number >= 1 && number <= pick.basicCount;
+      if (testing::Token(number) != token || !drawable || !numbers.insert(number).second) {
+        return bad("a ticket not of distinct numbers of " +
+                   (pick.from ? QStringLiteral("the selected list")
+                              : "1.." + QString::number(pick.basicCount)) +
                    ": " + Show(lines[i]));
       }
     }
@@ -1088,6 +1230,7 @@ void ClearRun(Walk& walk, const Step& step) {
   walk.PredictFocus(step.target, Walk::By::Click);
   walk.ClickOn(step.target);
   walk.Key(Qt::Key_A, Qt::ControlModifier);
+  walk.Expect().wholeTextSelected = true;  // and stays so in a list, which deletes nothing
   walk.PredictText(step.target, QString());
   walk.Key(Qt::Key_Backspace);
 }
@@ -1192,6 +1335,188 @@ void OutputMenuRun(Walk& walk, const Step& step) {
   }
 }
 
+// The window's own entries open their menus, above Qt's: checks that the menu reads so and that
+// the entry went as expected.
+void CheckMenu(Walk& walk, const QString& box, const MenuChoice& choice,
+               MenuChoice::Outcome expected, const QStringList& first) {
+  static const std::map<MenuChoice::Outcome, QString> said = {
+      {MenuChoice::Outcome::NoMenu, "no menu"},
+      {MenuChoice::Outcome::Missing, "missing"},
+      {MenuChoice::Outcome::Disabled, "disabled"},
+      {MenuChoice::Outcome::Chosen, "chosen"}};
+  ++walk.tally[box + " menu " + said.at(choice.outcome)];
+  if (choice.outcome != expected || choice.entries.mid(0, first.size()) != first) {
+    walk.Fail("menu",
+              QStringLiteral("%1's context menu reads %2; the entry was %3, expected %4")
+                  .arg(box, choice.entries.join(", "), said.at(choice.outcome), said.at(expected)));
+  }
+}
+
+const QStringList kOutputEntries = {QStringLiteral("填入筛选框"),
+                                    QStringLiteral("逐注筛选全部号码")};
+
+// 填入筛选框 on a line of the output area: enabled on a ticket line only.
+void FillRowRun(Walk& walk, const Step& step) {
+  const int line = step.how.toInt();
+  const auto text = walk.OutputLine(line);
+  if (!text) return;  // no such line (any more)
+  walk.PredictFocus("Memo1", Walk::By::RightClick);
+  const PasteReading reading = ReadPaste(*text);
+  const bool ticket = reading.kind == PasteReading::Kind::Ticket;
+  if (ticket) {
+    walk.PredictRow(reading.numbers);
+    walk.PredictProgramFocus(kFilterBoxes[0]);
+  }
+  const MenuChoice choice =
+      walk.ContextMenu("Memo1", {kOutputEntries[0]}, walk.OutputLinePoint(line));
+  CheckMenu(walk, "Memo1", choice,
+            ticket ? MenuChoice::Outcome::Chosen : MenuChoice::Outcome::Disabled, kOutputEntries);
+}
+
+// 逐注筛选全部号码, from the menu opened on any line of the output area.
+void FilterEveryTicketRun(Walk& walk, const Step& step) {
+  const int line = step.how.toInt();
+  if (!walk.OutputLine(line)) return;
+  walk.PredictFocus("Memo1", Walk::By::RightClick);
+  walk.PredictFilterEveryTicket(walk.Expect().texts["Memo1"]);
+  const MenuChoice choice =
+      walk.ContextMenu("Memo1", {kOutputEntries[1]}, walk.OutputLinePoint(line));
+  CheckMenu(walk, "Memo1", choice, MenuChoice::Outcome::Chosen, kOutputEntries);
+}
+
+// The tokens of a number list text that 移回选定号码 takes: those the selection [from, to)
+// touches, widened to whole tokens, or without a selection the one the caret position `at`
+// falls in or just after.
+QStringList TokensAt(const QString& text, qsizetype from, qsizetype to, qsizetype at) {
+  QStringList tokens;
+  if (from < to) {
+    while (from > 0 && text[from - 1] != u' ')
+      --from;
+    while (to < text.size() && text[to] != u' ')
+      ++to;
+  }
+  for (qsizetype start = 0; start < text.size();) {
+    const qsizetype blank = text.indexOf(u' ', start);
+    const qsizetype end = blank < 0 ? text.size() : blank;
+    const bool taken = from < to ? start >= from && end <= to : start <= at && at <= end;
+    if (end > start && taken) tokens << text.mid(start, end - start);
+    start = end + 1;
+  }
+  return tokens;
+}
+
+// 移回选定号码: a right-click at x on the excluded list ("x:120"), or over the whole list
+// selected ("all"), or over a selection made with the keys ("keys:3:4", from 3, 4 characters).
+void RestoreRun(Walk& walk, const Step& step) {
+  const QString box = QStringLiteral("Edit18");
+  const QStringList how = step.how.split(QLatin1Char(':'));
+  QWidget* list = walk.Control(box);
+  QPoint at = list->rect().center();
+  qsizetype from = 0;
+  qsizetype to = 0;
+  if (how[0] == "x") {
+    walk.PredictFocus(box, Walk::By::RightClick);
+    at.setX(how.value(1).toInt());
+  } else {
+    walk.PredictFocus(box, Walk::By::Click);
+    walk.ClickOn(box);
+    if (how[0] == "all") {
+      walk.Key(Qt::Key_A, Qt::ControlModifier);
+      walk.Expect().wholeTextSelected = true;
+    } else {
+      walk.Key(Qt::Key_Home);
+      from = how.value(1).toInt();
+      to = from + how.value(2).toInt();
+      for (qsizetype i = 0; i < to; ++i)
+        walk.Key(Qt::Key_Right, i < from ? Qt::NoModifier : Qt::ShiftModifier);
+    }
+  }
+  bool enabled = false;
+  const auto predict = [&] {
+    const QString text = walk.Model().Now().ExcludedText();
+    if (walk.Text(box) != text) {
+      walk.Fail("pool", box + " reads " + Show(walk.Text(box)) + " as the menu opens, expected " +
+                            Show(text));
+    }
+    if (walk.Expect().wholeTextSelected) {
+      from = 0;
+      to = text.size();
+    }
+    from = std::min(from, text.size());
+    to = std::min(to, text.size());
+    const QStringList tokens = TokensAt(text, from, to, walk.CaretAt(box, at));
+    enabled = !tokens.isEmpty();
+    if (enabled) walk.PredictRestore(tokens);
+  };
+  const MenuChoice choice = walk.ContextMenu(box, {QStringLiteral("移回选定号码")}, at, predict);
+  CheckMenu(walk, box, choice,
+            enabled ? MenuChoice::Outcome::Chosen : MenuChoice::Outcome::Disabled,
+            {QStringLiteral("移回选定号码"), QStringLiteral("撤销上一步")});
+  if (how[0] == "keys") {
+    walk.Key(Qt::Key_Home);  // a selection left by a failure is dropped
+    walk.Expect().wholeTextSelected = false;
+  }
+}
+
+// 撤销上一步 from the menu of a list ("menu") or Ctrl+Z in it ("ctrl+z", or "ctrl+z:5" pressed
+// five times, which may run out of steps; a click into the list first when the focus is
+// elsewhere).
+void UndoRun(Walk& walk, const Step& step) {
+  const QString& box = step.target;
+  if (step.how == "menu") {
+    walk.PredictFocus(box, Walk::By::RightClick);
+    const bool undoes = walk.PredictUndo();
+    const MenuChoice choice = walk.ContextMenu(box, {QStringLiteral("撤销上一步")});
+    CheckMenu(walk, box, choice,
+              undoes ? MenuChoice::Outcome::Chosen : MenuChoice::Outcome::Disabled,
+              {box == "Edit18" ? QStringLiteral("移回选定号码") : QStringLiteral("用选定号码机选"),
+               QStringLiteral("撤销上一步")});
+    return;
+  }
+  if (!IsReadOnly(walk.Expect().focus)) {
+    walk.PredictFocus(box, Walk::By::Click);
+    walk.ClickOn(box);
+  }
+  const int presses = std::clamp(step.how.section(QLatin1Char(':'), 1).toInt(), 1, 50);
+  for (int i = 0; i < presses; ++i) {
+    walk.PredictUndo();
+    walk.Key(Qt::Key_Z, Qt::ControlModifier);
+  }
+}
+
+// 用选定号码机选 from the selected list's menu.
+void PickFromSelectedRun(Walk& walk, const Step&) {
+  const QString box = QStringLiteral("Edit28");
+  walk.PredictFocus(box, Walk::By::RightClick);
+  walk.PredictPickFromSelected();
+  const MenuChoice choice = walk.ContextMenu(box, {QStringLiteral("用选定号码机选")});
+  CheckMenu(walk, box, choice, MenuChoice::Outcome::Chosen,
+            {QStringLiteral("用选定号码机选"), QStringLiteral("撤销上一步")});
+}
+
+// A point over a number of the excluded list, mostly, as a player aims at one.
+int RestorePoint(Walk& walk, Random& random) {
+  const QString box = QStringLiteral("Edit18");
+  QWidget* list = walk.Control(box);
+  const QString text = walk.Text(box);
+  const QStringList tokens = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  if (!tokens.isEmpty() && Chance(random, 0.85)) {
+    const qsizetype token = Uniform(random, 0, static_cast<int>(tokens.size()) - 1);
+    const qsizetype start = 3 * token;  // list tokens are of two digits and a blank
+    std::vector<int> over;
+    for (int x = 1; x < list->width() - 1; ++x) {
+      const int caret = walk.CaretAt(box, QPoint(x, list->height() / 2));
+      if (caret >= start && caret <= start + 2) over.push_back(x);
+    }
+    if (!over.empty()) return PickOne(random, over);
+  }
+  return Uniform(random, 1, list->width() - 2);
+}
+
+int OutputLineCount(Walk& walk) {
+  return static_cast<int>(walk.Text("Memo1").count(QLatin1Char('\n'))) + 1;
+}
+
 const QStringList kPasteWays = {"ctrl+v",     "shift+insert",     "menu",
                                 "all+ctrl+v", "all+shift+insert", "all+menu"};
 
@@ -1212,6 +1537,49 @@ bool HasLineBreak(const QString& text) { return text.contains(kLineBreak); }
 
 const std::vector<Action>& Actions() {
   static const std::vector<Action> actions = {
+      {"fill-row", 3,
+       [](Walk& walk, Random& random) {
+         const int line = Uniform(random, 0, OutputLineCount(walk) - 1);
+         return Step{"fill-row", "Memo1", QString::number(line), {}, random()};
+       },
+       FillRowRun},
+      {"filter-every-ticket", 2,
+       [](Walk& walk, Random& random) {
+         const int line = Uniform(random, 0, OutputLineCount(walk) - 1);
+         return Step{"filter-every-ticket", "Memo1", QString::number(line), {}, random()};
+       },
+       FilterEveryTicketRun},
+      {"restore-numbers", 3,
+       [](Walk& walk, Random& random) {
+         const int roll = Uniform(random, 0, 9);
+         QString how = QStringLiteral("all");
+         if (roll < 6) {
+           how = QStringLiteral("x:%1").arg(RestorePoint(walk, random));
+         } else if (roll < 8) {
+           const int size = static_cast<int>(walk.Text("Edit18").size());
+           how = QStringLiteral("keys:%1:%2")
+                     .arg(Uniform(random, 0, size))
+                     .arg(Uniform(random, 1, 8));
+         }
+         return Step{"restore-numbers", "Edit18", how, {}, random()};
+       },
+       RestoreRun},
+      {"undo-pool", 4,
+       [](Walk&, Random& random) {
+         const QString box = PickOne(random, QStringList{"Edit18", "Edit28"});
+         const QString how = PickOne(random, QStringList{"menu", "menu", "ctrl+z", "ctrl+z:"});
+         return Step{"undo-pool",
+                     box,
+                     how == "ctrl+z:" ? how + QString::number(Uniform(random, 2, 12)) : how,
+                     {},
+                     random()};
+       },
+       UndoRun},
+      {"pick-from-selected", 2,
+       [](Walk&, Random& random) {
+         return Step{"pick-from-selected", "Edit28", {}, {}, random()};
+       },
+       PickFromSelectedRun},
       {"type", 24,
        [](Walk& walk, Random& random) {
          const QString how = PickOne(random, QStringList{"click", "all", "here", "here"});
