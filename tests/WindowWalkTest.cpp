@@ -728,7 +728,8 @@ class Walk {
     if (perTicket >= 1 && perTicket > basicCount) return PredictInformation(kTicketTooLong);
     expect_.pick = ExpectedPick{tickets, basicCount, perTicket,
                                 expect_.texts["Edit26"] + QStringLiteral("选") +
-                                    expect_.texts["Edit27"] + QStringLiteral("随机选号结果")};
+                                    expect_.texts["Edit27"] + QStringLiteral("随机选号结果"),
+                                std::nullopt};
     expect_.free << "Memo1";
   }
 
