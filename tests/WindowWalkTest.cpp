@@ -912,7 +912,17 @@ std::optional<Failure> Walk::CheckRuns(const Snapshot& after) {
   const PoolState& old = model_.Now();
   const QString excludedText = after.texts["Edit18"];
   const QString selectedText = after.texts["Edit28"];
-  if (excludedText == old.ExcludedText() && selectedText == old.SelectedText()) return std::nullopt;
+  if (excludedText == old.ExcludedText() && selectedText == old.SelectedText()) {
+    // A number outside 1..N leaves the lists as they were, but the blank count it reached has
+    // become "33": a change of the pool's texts all the same, which undo can take back.
+    if (basicCountBlank && after.texts["Edit26"] == basicCount) {
+      PoolState next = old;
+      next.basicCount = basicCount;
+      model_.Change(runs.basicCountBefore, next);
+    }
+    if (basicCountBlank) expect_.free << "Edit26";
+    return std::nullopt;
+  }
   if (!n) {
     return Failure{"pool", "the lists changed although the basic count cannot convert"};
   }
