@@ -4,7 +4,7 @@ BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc)
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench bench-smoke clean
 
 all: build
 
@@ -25,6 +25,11 @@ test: build
 
 bench: build
 	@scripts/run-benchmarks.sh $(BUILD_DIR)
+
+# Every benchmark once through, as briefly as it goes: CI's check that none crashes, fails or
+# loses its ratio line. Its figures mean nothing.
+bench-smoke: build
+	@scripts/run-benchmarks.sh $(BUILD_DIR) --smoke
 
 clean:
 	@rm -rf build

@@ -4,7 +4,6 @@
 // the window's own 6 of 33, and for the heaviest tickets the row takes, 21 of 99.
 #include <benchmark/benchmark.h>
 
-#include <QAction>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -15,6 +14,7 @@
 #include <string>
 
 #include "Application.h"
+#include "ContextMenus.h"
 #include "RecordingReporter.h"
 #include "TForm1.h"
 
@@ -59,15 +59,26 @@ void BM_AddLinesOneByOne(benchmark::State& state) {
   }
 }
 
+// 逐注筛选全部号码 chosen from the output area's context menu as the player chooses it, so that
+// the figure follows the entry wherever the menu makes it.
+bool ChooseFilterEveryTicket() {
+  QWidget* output = OutputArea().viewport();
+  output->setFocus(Qt::MouseFocusReason);  // as the right-click that opens the menu does
+  const testing::MenuChoice choice =
+      testing::ContextMenuChooser::Open(output, {5, 5}, {QStringLiteral("filter-every-ticket")});
+  return choice.outcome == testing::MenuChoice::Outcome::Chosen;
+}
+
 void BM_FilterEveryTicket(benchmark::State& state, const char* range, const char* perTicket) {
   SetShape(range, perTicket);
   Window().findChild<QPushButton*>("Button2")->click();
-  QAction& filterEveryTicket = *Window().findChild<QAction*>("filter-every-ticket");
   QPushButton& clear = *Window().findChild<QPushButton*>("Button4");
-  OutputArea().setFocus(Qt::MouseFocusReason);  // as the right-click that opens its menu does
   for (auto _ : state) {
     clear.click();  // each batch starts from the full pool
-    filterEveryTicket.trigger();
+    if (!ChooseFilterEveryTicket()) {
+      state.SkipWithError("the output area's menu has no enabled 逐注筛选全部号码");
+      break;
+    }
     QCoreApplication::processEvents();
   }
   if (Window().findChild<QLineEdit*>("Edit18")->text().isEmpty()) {
@@ -98,22 +109,22 @@ int main(int argc, char** argv) {
 
   quorvane::RecordingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const auto whole = reporter.Seconds("BM_PickIntoOutputArea/6_of_33");
-  const auto oneByOne = reporter.Seconds("BM_AddLinesOneByOne");
-  if (whole && oneByOne) {
+  if (const auto times = reporter.Pair("BM_PickIntoOutputArea/6_of_33", "BM_AddLinesOneByOne")) {
+    const auto [whole, oneByOne] = *times;
     std::printf("pick of %s tickets shown: %.1f ms; line by line: %.1f ms; %.1f times faster\n",
-                quorvane::kTickets, *whole * 1e3, *oneByOne * 1e3, *oneByOne / *whole);
+                quorvane::kTickets, whole * 1e3, oneByOne * 1e3, oneByOne / whole);
   }
   for (const char* shape : {"6_of_33", "21_of_99"}) {
-    const auto pick = reporter.Seconds(std::string("BM_PickIntoOutputArea/") + shape);
-    const auto batch = reporter.Seconds(std::string("BM_FilterEveryTicket/") + shape);
-    if (!pick || !batch) continue;
+    const auto times = reporter.Pair(std::string("BM_PickIntoOutputArea/") + shape,
+                                     std::string("BM_FilterEveryTicket/") + shape);
+    if (!times) continue;
+    const auto [pick, batch] = *times;
     std::printf(
         "every one of the %s tickets (%s) filtered: %.1f ms, %.2f times the pick "
         "(goal: 2, and 3 s at most)\n",
-        quorvane::kTickets, shape, *batch * 1e3, *batch / *pick);
+        quorvane::kTickets, shape, batch * 1e3, batch / pick);
   }
   benchmark::Shutdown();
   quorvane::window = nullptr;  // the form goes with main()
-  return 0;
+  return reporter.ExitCode();
 }

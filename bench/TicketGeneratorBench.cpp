@@ -80,12 +80,13 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   // Each case against the naive version of the same case.
   for (const std::string caseName : {"6_of_33", "6_of_2147483647"}) {
-    const auto ours = reporter.Seconds("BM_GenerateTickets/" + caseName);
-    const auto naive = reporter.Seconds("BM_NaiveReference/" + caseName);
-    if (!ours || !naive) continue;
-    std::cout << caseName << ": " << *naive / *ours
+    const auto times =
+        reporter.Pair("BM_GenerateTickets/" + caseName, "BM_NaiveReference/" + caseName);
+    if (!times) continue;
+    const auto [ours, naive] = *times;
+    std::cout << caseName << ": " << naive / ours
               << " times as fast as the naive version (CPU time)\n";
   }
   benchmark::Shutdown();
-  return 0;
+  return reporter.ExitCode();
 }

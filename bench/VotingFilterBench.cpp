@@ -87,17 +87,17 @@ void BM_ReferencePasses(benchmark::State& state) {
 BENCHMARK(BM_ReferencePasses)->Arg(kReferencePasses)->Unit(benchmark::kMillisecond);
 
 // The reference's cost at the largest setting, from its cost per item, over the filter's.
-void PrintComparison(const RecordingReporter& reporter, const char* what,
-                     const std::string& reference, std::int64_t referenceItems,
-                     const std::string& fast) {
-  const auto slow = reporter.Seconds(reference), quick = reporter.Seconds(fast);
-  if (!slow || !quick) return;
-  const double perItem = *slow / static_cast<double>(referenceItems);
+void PrintComparison(RecordingReporter& reporter, const char* what, const std::string& reference,
+                     std::int64_t referenceItems, const std::string& fast) {
+  const auto times = reporter.Pair(reference, fast);
+  if (!times) return;
+  const auto [slow, quick] = *times;
+  const double perItem = slow / static_cast<double>(referenceItems);
   const double referenceAtLargest = perItem * static_cast<double>(kLargest);
   std::printf(
       "%s: one at a time %.2f ns each, so %.1f s at 2147483647; the filter %.2f us;"
       " %.0f times faster\n",
-      what, perItem * 1e9, referenceAtLargest, *quick * 1e6, referenceAtLargest / *quick);
+      what, perItem * 1e9, referenceAtLargest, quick * 1e6, referenceAtLargest / quick);
 }
 
 }  // namespace
@@ -117,5 +117,5 @@ int main(int argc, char** argv) {
                             "BM_ReferencePasses/" + std::to_string(quorvane::kReferencePasses),
                             quorvane::kReferencePasses, "BM_RunFilterCount/" + largest);
   benchmark::Shutdown();
-  return 0;
+  return reporter.ExitCode();
 }

@@ -190,13 +190,14 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   quorvane::RecordingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const auto fast = reporter.Seconds("BM_IsWheel"), slow = reporter.Seconds("BM_ReferenceCheck");
-  if (fast && slow)
+  if (const auto times = reporter.Pair("BM_IsWheel", "BM_ReferenceCheck")) {
+    const auto [fast, slow] = *times;
     std::printf(
         "exhaustive check of a %zu-ticket 中5保5 wheel of 16: %.3f ms, %.0f times faster "
         "than every 5-subset against every ticket (%.1f ms)\n",
-        quorvane::CheckedWheel().tickets.size(), *fast * 1e3, *slow / *fast, *slow * 1e3);
+        quorvane::CheckedWheel().tickets.size(), fast * 1e3, slow / fast, slow * 1e3);
+  }
   quorvane::PrintTable(budget);
   benchmark::Shutdown();
-  return 0;
+  return reporter.ExitCode();
 }
