@@ -37,8 +37,8 @@ std::vector<std::uint64_t> TicketMasks(const Wheel& wheel);
 
 // Told when the levels cannot be worked out within kMaxLevelSteps.
 inline constexpr std::string_view kLevelsTooLarge =
-    "号码和注数太多：要逐一核对每种开出情况，计算量超过了上限（约2."
-    "7亿步，约两秒），无法完成保号分析!";
+    "号码和注数太多：逐一核对每种开出情况的计算量超过了上限（约2.7亿步），"
+    "无法完成保号分析!";
 // Told when the output area holds no ticket to analyse.
 inline constexpr std::string_view kNoTicketsToAnalyse = "机选结果中没有可分析的号码!";
 

@@ -19,7 +19,7 @@ struct GuaranteeLevels {
 };
 
 // The work a desktop is given for one answer: each step adds one number to a partial draw or
-// counts it in one ticket: about two seconds of a desktop's core.
+// counts it in one ticket: 2^28 of them took 0.8 s on a busy two-core machine.
 inline constexpr std::uint64_t kMaxLevelSteps = std::uint64_t{1} << 28;
 
 // Exact over every h-subset of 0..numbers-1 (numbers <= 64), for h = 0..most (most <= numbers).
