@@ -1,6 +1,6 @@
 // Runs the wheel search long on the cases WheelBench shows (6 numbers a ticket, 7 to 20
 // numbers, its eight guarantees), each from the wheel shipped so far, and writes the table of
-// the best ones to core/ShippedWheels.inc. Only checked wheels are written, and a case keeps
+// the best ones to core/wheels/ShippedWheels.inc. Only checked wheels are written, and a case keeps
 // its shipped wheel unless the run found a smaller one.
 //
 //   GenerateWheels <out.inc> [--budget_ms=N] [--seed=S] [--only=P/T]
@@ -19,6 +19,7 @@
 #include "ShippedWheels.h"
 #include "Wheel.h"
 #include "WheelCases.h"
+#include "WheelCheck.h"
 #include "WheelSearch.h"
 
 namespace {

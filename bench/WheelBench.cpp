@@ -27,6 +27,7 @@
 #include "ShippedWheels.h"
 #include "Wheel.h"
 #include "WheelCases.h"
+#include "WheelCheck.h"
 #include "WheelSearch.h"
 
 namespace quorvane {
