@@ -450,6 +450,37 @@ TEST_F(Window, PasteNeverLeavesALineBreakInABox) {
   }
 }
 
+// A Chinese input method in its full-width mode types ０–９: they are the digits they stand for.
+TEST_F(Window, FullWidthDigitsAreDigitsInEveryBox) {
+  for (const char* name : {"Edit1", "Edit16", "Edit26"}) {
+    Edit* box = Box(name);
+    box->setFocus(Qt::TabFocusReason);
+    box->selectAll();
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("２０"));
+    QCoreApplication::sendEvent(box, &commit);
+    EXPECT_EQ(box->text(), "20") << name;
+  }
+  // Pasted or dropped: the blanks around a number go before the range box's two characters.
+  for (const PasteBy how : EveryWayToPaste()) {
+    SCOPED_TRACE(Name(how));
+    Box("Edit26")->setText("33");
+    PasteInto(Box("Edit26"), how, QStringLiteral(" ２０"));
+    EXPECT_EQ(Box("Edit26")->text(), "20");
+    PasteInto(Box("Edit2"), how, QStringLiteral("０１ ０２\n"));
+    EXPECT_EQ(Row(*this).mid(1, 2), QStringList({"01", "02"}));
+    PasteInto(Box("Edit1"), how, QStringLiteral("０７"));
+    EXPECT_EQ(Box("Edit1")->text(), "07");
+  }
+}
+
+// A wheel copied whole, its header line with it, pastes as a pick does.
+TEST_F(Window, AWheelCopiedWithItsHeaderFillsTheRow) {
+  PasteInto(Box("Edit1"), PasteBy::CtrlV,
+            QStringLiteral("选定号码7选6旋转矩阵中6保5共1注\n01> 01 02 03 04 05 06"));
+  EXPECT_EQ(Row(*this).mid(0, 7), QStringList({"01", "02", "03", "04", "05", "06", ""}));
+}
+
 TEST_F(Window, PastedBaseRunsTheFilter) {
   ModalBoxes boxes;
   Box("Edit1")->setText("05");
