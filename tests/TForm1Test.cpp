@@ -929,6 +929,58 @@ TEST_F(Round, DragsOutOfTheOutputAreaAndThePoolListsCopy) {
   }
 }
 
+// A real drag: the off-screen platform ends every drag at once, so this runs on X11 alone.
+TEST_F(Round, TextDraggedWithinTheOutputAreaMovesThere) {
+  if (QGuiApplication::platformName() == "offscreen") {
+    if (qEnvironmentVariableIsSet("QUORVANE_EXPECT_DRAGS")) FAIL() << "no drags here";
+    GTEST_SKIP() << "drags end at once on the off-screen platform";
+  }
+  auto* output = form->findChild<QPlainTextEdit*>("Memo1");
+  output->setPlainText("33选6随机选号结果\n01> 01 02 03 04 05 06\n02> 07 08 09 10 11 12");
+  // " 02" of the first ticket, dragged to the end of the second.
+  QTextCursor selection(output->document()->findBlockByNumber(1));
+  selection.setPosition(selection.position() + 6);
+  selection.setPosition(selection.position() + 3, QTextCursor::KeepAnchor);
+  output->setTextCursor(selection);
+  output->setFocus(Qt::MouseFocusReason);
+  QTextCursor lineEnd(output->document()->findBlockByNumber(2));
+  lineEnd.movePosition(QTextCursor::EndOfBlock);
+  const QPoint to = output->cursorRect(lineEnd).center() + QPoint(8, 0);
+  selection.setPosition(selection.selectionStart() + 2);
+  const QPoint from = output->cursorRect(selection).center();
+
+  // The drag runs its own loop from the move that starts it; the rest of the gesture comes
+  // from within that loop.
+  QWidget* area = Memo1();
+  int step = 0;
+  QTimer gesture;
+  gesture.setInterval(150);
+  QObject::connect(&gesture, &QTimer::timeout, [&] {
+    switch (step++) {
+      case 0:
+        QTest::mouseMove(area, (from + to) / 2);
+        break;
+      case 1:
+      case 2:
+        QTest::mouseMove(area, to);
+        break;
+      default:
+        QTest::mouseRelease(area, Qt::LeftButton, {}, to);
+        gesture.stop();
+        break;
+    }
+  });
+  gesture.start();
+  QTest::mousePress(area, Qt::LeftButton, {}, from);
+  QTest::mouseMove(area, from + QPoint(QApplication::startDragDistance() + 4, 4));
+  (void)QTest::qWaitFor([&] { return !gesture.isActive(); }, 5000);
+  QTest::qWait(100);
+  EXPECT_EQ(Output(), "33选6随机选号结果\n01> 01 03 04 05 06\n02> 07 08 09 10 11 12 02");
+  // One step to undo.
+  output->undo();
+  EXPECT_EQ(Output(), "33选6随机选号结果\n01> 01 02 03 04 05 06\n02> 07 08 09 10 11 12");
+}
+
 TEST_F(Round, ATicketLineFillsTheRowFromTheOutputArea) {
   Pick();
   QStringList numbers = Output().split('\n').at(2).split(' ');
