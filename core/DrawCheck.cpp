@@ -9,58 +9,65 @@ namespace quorvane {
 
 namespace {
 
-// Ticket numbers have one or two digits.
-constexpr std::int32_t kNumberBound = 100;
-
-std::int32_t ValueOf(std::string_view digits) {
-  std::int32_t value = 0;
-  for (char c : digits)
-    value = value * 10 + (c - '0');
-  return value;
-}
-
 std::string RangeText(std::int32_t basicCount) {
   return FormatNumber(1) + "到" + FormatNumber(basicCount);
 }
 
-std::string NumbersText(const std::vector<std::int32_t>& numbers) {
+std::string NumbersText(const std::vector<std::string>& numbers) {
   std::string text;
-  for (std::int32_t number : numbers) {
+  for (const std::string& number : numbers) {
     if (!text.empty()) text += ' ';
-    text += FormatNumber(number);
+    text += number;
   }
   return text;
 }
 
-// "中5个：2注", and the labels when asked for: "（03 17）", "（01 02 … 20 …）".
-std::string LevelLine(int hits, std::size_t tickets, const std::vector<std::string>* labels) {
-  std::string line = "中" + std::to_string(hits) + "个：" + std::to_string(tickets) + "注";
-  if (labels == nullptr || labels->empty()) return line;
-  line += "（";
-  const std::size_t shown = std::min(labels->size(), DrawCheck::kLabelsShown);
-  for (std::size_t i = 0; i < shown; ++i) {
-    if (i > 0) line += ' ';
-    line += (*labels)[i];
+std::string NumbersText(const std::vector<std::int32_t>& numbers) {
+  std::vector<std::string> tokens;
+  for (std::int32_t number : numbers)
+    tokens.push_back(FormatNumber(number));
+  return NumbersText(tokens);
+}
+
+// The text's lines, without the blanks around them, joined by one blank; empty lines left out.
+std::string JoinedLines(std::string_view text) {
+  std::string joined;
+  for (const char c : text) {
+    const bool blank = c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+    if (!blank) {
+      joined += c;
+    } else if (!joined.empty() && joined.back() != ' ') {
+      joined += ' ';
+    }
   }
-  if (tickets > shown) line += " …";
-  line += "）";
-  return line;
+  if (!joined.empty() && joined.back() == ' ') joined.pop_back();
+  return joined;
+}
+
+// What the level list and the left-out lines are told under: "\n有2行没有对奖：…", or nothing.
+std::string LeftOutPart(const TicketLines& lines) {
+  const std::string text = LeftOutText(lines, "没有对奖");
+  return text.empty() ? text : "\n" + text;
 }
 
 }  // namespace
 
-DrawReading ReadDraw(std::string_view text, std::int32_t basicCount) {
+std::string DrawPrompt(std::int32_t basicCount, std::int32_t perTicket) {
+  return "开奖号码（" + std::to_string(perTicket) + "个，" + RangeText(basicCount) +
+         "之间，用空格隔开，可粘贴机选结果的一行）：";
+}
+
+DrawReading ReadDraw(std::string_view text, std::int32_t basicCount, std::int32_t perTicket) {
   if (basicCount < 1) return {{}, "基本号码个数必须大于0!"};
   const std::string allowed = "开奖号码只能是" + RangeText(basicCount) + "之间的数字，用空格隔开!";
   const TicketPaste paste = ReadTicketPaste(text);
-  std::vector<std::string> tokens = paste.numbers;
   if (paste.kind == TicketPaste::Kind::Refused) return {{}, allowed};
   // One number alone is a draw too; a paste of one number carries it.
-  if (tokens.empty()) return {{}, "请输入开奖号码!"};
+  if (paste.numbers.empty()) return {{}, "请输入开奖号码!"};
 
   std::vector<std::int32_t> numbers;
-  for (const std::string& token : tokens) {
-    const std::int32_t number = ValueOf(token);
+  for (const std::string& token : paste.numbers) {
+    const std::int32_t number = ParseInteger(token);
     if (number < 1 || number > basicCount) {
       return {{}, "开奖号码" + token + "不在" + RangeText(basicCount) + "之间!"};
     }
@@ -69,50 +76,38 @@ DrawReading ReadDraw(std::string_view text, std::int32_t basicCount) {
     }
     numbers.push_back(number);
   }
+  // A draw of another length than the tickets' would give a tally that looks right and is not.
+  if (numbers.size() != static_cast<std::size_t>(perTicket)) {
+    return {{},
+            "开奖号码应为" + std::to_string(perTicket) + "个，现在是" +
+                std::to_string(numbers.size()) + "个!"};
+  }
   std::ranges::sort(numbers);
   return {std::move(numbers), {}};
 }
 
-DrawCheck::DrawCheck(std::string_view lines, const std::vector<std::int32_t>& draw)
-    : draw_(draw), drawn_(kNumberBound, false), levels_(draw.size() + 1) {
-  for (std::int32_t number : draw) {
-    if (number >= 0 && number < kNumberBound) drawn_[static_cast<std::size_t>(number)] = true;
+std::string DrawPaste(std::string_view pasted) {
+  const TicketPaste paste = ReadTicketPaste(pasted);
+  if (paste.kind != TicketPaste::Kind::Refused && !paste.numbers.empty()) {
+    return NumbersText(paste.numbers);
   }
-  std::size_t longest = 0;
-  for (std::size_t lineNumber = 1; !lines.empty(); ++lineNumber) {
-    const std::size_t end = std::min(lines.find('\n'), lines.size());
-    longest = std::max(longest, Count(lineNumber, lines.substr(0, end)));
-    lines.remove_prefix(std::min(end + 1, lines.size()));
-  }
-  levels_.resize(std::min(levels_.size(), longest + 1));
+  return JoinedLines(OrdinaryDigits(pasted));
 }
 
-std::size_t DrawCheck::Count(std::size_t lineNumber, std::string_view line) {
-  TicketPaste ticket = ReadTicketPaste(line);
-  if (ticket.kind != TicketPaste::Kind::Ticket) return 0;
-  // A number written twice on a hand-made line is still one number of the ticket.
-  std::vector<bool> seen(kNumberBound, false);
-  std::size_t hits = 0;
-  std::size_t length = 0;
-  for (const std::string& token : ticket.numbers) {
-    const auto number = static_cast<std::size_t>(ValueOf(token));
-    if (seen[number]) continue;
-    seen[number] = true;
-    ++length;
-    if (drawn_[number]) ++hits;
+DrawCheck::DrawCheck(const TicketLines& lines, const std::vector<std::int32_t>& draw)
+    : draw_(draw), levels_(draw.size() + 1), leftOut_(LeftOutPart(lines)) {
+  for (const TicketLine& ticket : lines.tickets) {
+    const auto hits = static_cast<std::size_t>(std::ranges::count_if(
+        ticket.numbers, [&](std::int32_t n) { return std::ranges::find(draw, n) != draw.end(); }));
+    Level& level = levels_[std::min(hits, levels_.size() - 1)];
+    ++level.tickets;
+    if (level.labels.size() < kNamesShown) level.labels.push_back(ticket.name);
   }
-  ++tickets_;
-  Level& level = levels_[std::min(hits, levels_.size() - 1)];
-  ++level.tickets;
-  if (level.labels.size() <= kLabelsShown) {
-    level.labels.push_back(ticket.label.empty() ? "第" + std::to_string(lineNumber) + "行"
-                                                : std::move(ticket.label));
-  }
-  return length;
+  tickets_ = lines.tickets.size();
 }
 
 std::string DrawCheck::Answer() const {
-  if (tickets_ == 0) return std::string(kNoTicketsToCheck);
+  if (tickets_ == 0) return std::string(kNoTicketsToCheck) + leftOut_;
   std::string answer = "开奖号码：" + NumbersText(draw_) + "\n共" + std::to_string(tickets_) + "注";
   int labelled = 0;
   for (int hits = MostHits(); hits >= 0; --hits) {
@@ -120,9 +115,10 @@ std::string DrawCheck::Answer() const {
     const bool showLabels = labelled < kLevelsLabelled && level.tickets > 0;
     if (showLabels) ++labelled;
     answer += '\n';
-    answer += LevelLine(hits, level.tickets, showLabels ? &level.labels : nullptr);
+    answer += CountLine("中" + std::to_string(hits) + "个", level.tickets, "注",
+                        showLabels ? level.labels : std::vector<std::string>{});
   }
-  return answer;
+  return answer + leftOut_;
 }
 
 }  // namespace quorvane

@@ -92,4 +92,21 @@ std::int32_t ParseInteger(std::string_view text) {
   return static_cast<std::int32_t>(negative ? -*magnitude : *magnitude);
 }
 
+std::string OrdinaryDigits(std::string_view text) {
+  // ０ to ９ are U+FF10 to U+FF19: EF BC 90 to EF BC 99.
+  std::string ordinary;
+  ordinary.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+    if (byte(i) == 0xEF && i + 2 < text.size() && byte(i + 1) == 0xBC && byte(i + 2) >= 0x90 &&
+        byte(i + 2) <= 0x99) {
+      ordinary += static_cast<char>('0' + (byte(i + 2) - 0x90));
+      i += 2;
+    } else {
+      ordinary += text[i];
+    }
+  }
+  return ordinary;
+}
+
 }  // namespace quorvane

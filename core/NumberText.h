@@ -32,4 +32,8 @@ char* WriteNumberToken(char* out, std::uint32_t value);
 // blanks included, and any value outside the signed 32-bit range raises ConversionError.
 std::int32_t ParseInteger(std::string_view text);
 
+// `text` with the full-width digits ０ to ９ (UTF-8), as a Chinese input method types them in its
+// full-width mode, written as the digits 0 to 9; everything else as it stands.
+std::string OrdinaryDigits(std::string_view text);
+
 }  // namespace quorvane

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 
 #include "NumberText.h"
@@ -68,14 +69,37 @@ std::size_t DigitRun(std::string_view text) {
   return length;
 }
 
-// The output area's first line: "33选6随机选号结果", "选定号码30选6随机选号结果".
-bool IsHeaderLine(std::string_view line) {
-  TrimBack(line, kSeparators);
-  return line.ends_with("随机选号结果");
+constexpr std::string_view kPickHeaderEnd = "随机选号结果";
+
+// Takes `literal` off the front of `text`; false, changing nothing, when it does not stand there.
+bool Take(std::string_view& text, std::string_view literal) {
+  if (!text.starts_with(literal)) return false;
+  text.remove_prefix(literal.size());
+  return true;
+}
+
+// Takes a run of digits off the front of `text` and gives it.
+std::string_view TakeDigits(std::string_view& text) {
+  const std::string_view digits = text.substr(0, DigitRun(text));
+  text.remove_prefix(digits.size());
+  return digits;
+}
+
+// A wheel's header, "选定号码7选6旋转矩阵中6保5共1注": the k it names, or nothing when `line` is no
+// such header.
+std::optional<std::string_view> WheelHeaderLength(std::string_view line) {
+  std::string_view perTicket;
+  const bool wheel = Take(line, "选定号码") && !TakeDigits(line).empty() && Take(line, "选") &&
+                     !(perTicket = TakeDigits(line)).empty() && Take(line, "旋转矩阵中") &&
+                     !TakeDigits(line).empty() && Take(line, "保") && !TakeDigits(line).empty() &&
+                     Take(line, "共") && !TakeDigits(line).empty() && Take(line, "注") &&
+                     line.empty();
+  if (!wheel) return std::nullopt;
+  return perTicket;
 }
 
 // Reads one line into `numbers`; false when it holds anything but numbers and separators after
-// its optional label.
+// its optional label. `label` is the line's label whether or not the rest of it reads.
 bool ReadLine(std::string_view line, std::vector<std::string>& numbers, std::string& label,
               bool& labelled) {
   if (IsHeaderLine(line)) {
@@ -83,6 +107,7 @@ bool ReadLine(std::string_view line, std::vector<std::string>& numbers, std::str
     return true;
   }
   SkipSeparators(line);
+  // A label is a number before '>'; a '>' with nothing before it is no label.
   if (const std::size_t digits = DigitRun(line);
       digits > 0 && line.substr(digits).starts_with('>')) {
     labelled = true;
@@ -142,27 +167,57 @@ std::string_view FirstFilledLine(std::string_view text) {
 }
 
 PastedLine ReadPastedLine(std::string_view text) {
-  const std::string_view line = FirstFilledLine(text);
+  const std::string line = OrdinaryDigits(FirstFilledLine(text));
   std::string_view trimmed = line;
   TrimFront(trimmed, kBlanks);
   TrimBack(trimmed, kBlanks);
-  if (IsNumber(trimmed)) return {trimmed, true};
+  if (IsNumber(trimmed)) return {std::string(trimmed), true};
   return {line, false};
 }
 
-TicketPaste ReadTicketPaste(std::string_view text) {
+bool IsHeaderLine(std::string_view line) {
+  TrimBack(line, kSeparators);
+  return line.ends_with(kPickHeaderEnd) || WheelHeaderLength(line).has_value();
+}
+
+std::optional<std::int32_t> HeaderTicketLength(std::string_view line) {
+  TrimBack(line, kSeparators);
+  std::optional<std::string_view> perTicket = WheelHeaderLength(line);
+  if (!perTicket && line.ends_with(kPickHeaderEnd)) {
+    // The numbers-per-ticket box's text as it was typed, between the last 选 and the end.
+    line.remove_suffix(kPickHeaderEnd.size());
+    const std::size_t choose = line.rfind("选");
+    if (choose == std::string_view::npos) return std::nullopt;
+    perTicket = line.substr(choose + std::string_view("选").size());
+    TrimFront(*perTicket, kBlanks);
+  }
+  if (!perTicket || perTicket->empty() || perTicket->size() > 2 ||
+      DigitRun(*perTicket) != perTicket->size()) {
+    return std::nullopt;
+  }
+  const std::int32_t length = ParseInteger(*perTicket);
+  if (length < 1) return std::nullopt;
+  return length;
+}
+
+TicketPaste ReadTicketPaste(std::string_view pasted) {
   using Kind = TicketPaste::Kind;
+  const std::string ordinary = OrdinaryDigits(pasted);
+  std::string_view text = ordinary;
   std::vector<std::string> numbers;
   std::string label;
   bool labelled = false;
   while (true) {
     const std::size_t end = text.find('\n');
-    if (!ReadLine(text.substr(0, end), numbers, label, labelled)) return {Kind::Refused, {}, {}};
+    std::string lineLabel;
+    const bool read = ReadLine(text.substr(0, end), numbers, lineLabel, labelled);
+    if (!read) return {Kind::Refused, {}, std::move(lineLabel)};
+    if (!lineLabel.empty()) label = std::move(lineLabel);
     if (end == std::string_view::npos) break;
     text.remove_prefix(end + 1);
   }
   if (!labelled && numbers.size() <= 1) return {Kind::Plain, std::move(numbers), {}};
-  if (numbers.empty()) return {Kind::Refused, {}, {}};  // labels alone: nothing to paste
+  if (numbers.empty()) return {Kind::Refused, {}, std::move(label)};  // labels alone: nothing
   return {Kind::Ticket, std::move(numbers), std::move(label)};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,19 +20,31 @@ struct TicketPaste {
     Refused  // something that is no ticket: nothing changes
   };
   Kind kind;
-  std::vector<std::string> numbers;  // as written: a Ticket's, or a Plain paste's one number
-  std::string label;                 // the last line's label as written ("03" of "03>"), if any
+  // As written, full-width digits as ordinary ones: a Ticket's, or a Plain paste's one number.
+  std::vector<std::string> numbers;
+  // The label as written ("03" of "03>"), if any: a Ticket's last labelled line's, or the label
+  // of the line that refused a paste.
+  std::string label;
 };
 
 // Reads a pasted text as a ticket: numbers of one or two digits between blanks and separators
 // (, ; 、 ， and the like), each line perhaps opening with a ticket label such as "03>", as the
-// output area shows tickets; a header line as the output area opens with ("33选6随机选号结果")
-// is passed over as a label is. A longer number or any other character refuses the whole paste.
+// output area shows tickets; a header line the output area opens with is passed over as a label
+// is. Full-width digits are digits. A longer number or any other character refuses the whole
+// paste.
 TicketPaste ReadTicketPaste(std::string_view text);
 
 // The numbers of `line` when it reads as a ticket, as a pasted ticket line does ("01> 07 23 05"),
 // else nothing.
 std::optional<std::vector<std::string>> TicketOfLine(std::string_view line);
+
+// Whether `line` is a header the program writes over tickets: a pick's ("33选6随机选号结果",
+// "选定号码30选6随机选号结果") or a wheel's ("选定号码7选6旋转矩阵中6保5共1注").
+bool IsHeaderLine(std::string_view line);
+
+// The numbers per ticket a header line names (6 for both of those above), or nothing when it is
+// no header or names none.
+std::optional<std::int32_t> HeaderTicketLength(std::string_view line);
 
 // What the player is told when `count` numbers are to go into the row from `position` on and
 // the boxes from there to the last cannot take them all ("只能填入2个号码!"); none when they can.
@@ -52,11 +65,12 @@ void ClearRow(FilterForm& form);
 // A box that kept the break would show only part of its text and fail to convert it.
 std::string_view FirstFilledLine(std::string_view text);
 
-// The first filled line of a paste as a box takes it: without the blanks around it when it is
-// one number (" 07 " gives "07"), which would otherwise take a short box's room or fail to
-// convert; any other line as it stands.
+// The first filled line of a paste as a box takes it, full-width digits written as ordinary
+// ones: without the blanks around it when it is one number (" 07 " and " ２０" give "07" and
+// "20"), which would otherwise take a short box's room or fail to convert; any other line as it
+// stands.
 struct PastedLine {
-  std::string_view text;
+  std::string text;
   bool number = false;  // the line is one number, as ParseInteger reads one
 };
 PastedLine ReadPastedLine(std::string_view text);

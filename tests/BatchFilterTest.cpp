@@ -6,7 +6,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -222,6 +224,35 @@ TEST_F(Batch, LongWorkShowsProgressWithTheBusyCursorAndShortWorkDoesNot) {
     EXPECT_EQ(QApplication::focusWidget(), Box("Edit1"));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   }
+}
+
+// Keys the player types as the batch starts wait until it ends: without a progress box to take
+// them, they would land in the output area the menu was opened on, under the batch's feet. Keys
+// come from the keyboard through the display server, so this runs on X11 alone.
+TEST_F(Batch, KeysPressedAsABatchStartsWaitForItsEnd) {
+  if (QGuiApplication::platformName() == "offscreen") {
+    if (qEnvironmentVariableIsSet("QUORVANE_EXPECT_KEYBOARD")) FAIL() << "no keyboard here";
+    GTEST_SKIP() << "no keyboard on the off-screen platform";
+  }
+  Pick("100000");
+  auto* area = form->findChild<QPlainTextEdit*>("Memo1");
+  const QString tickets = area->toPlainText();
+  ProgressRun::SetShowAfter(24h);  // no box ever stands
+  area->viewport()->setFocus(Qt::MouseFocusReason);
+  // A key pressed at the batch's first turn of the event loop, on the display's keyboard.
+  bool typed = false;
+  const auto typeAhead = [&](QMenu&) {
+    QTimer::singleShot(0, [&] { typed = QProcess::execute("xdotool", {"key", "9"}) == 0; });
+  };
+  const testing::MenuChoice choice = testing::ContextMenuChooser::Open(
+      area->viewport(), {5, 5}, {QStringLiteral("filter-every-ticket")}, typeAhead);
+  ASSERT_EQ(choice.outcome, testing::MenuChoice::Outcome::Chosen);
+  ASSERT_TRUE(typed) << "xdotool did not type";
+  (void)QTest::qWaitFor([&] { return Box("Edit1")->text() == "9"; }, 2000);
+  EXPECT_EQ(area->toPlainText(), tickets);
+  EXPECT_NE(Box("Edit18")->text(), "");  // the batch ran to its end
+  // The key went where the focus stood once the batch was over: the row's first box.
+  EXPECT_EQ(Box("Edit1")->text(), "9");
 }
 
 // A failure part way closes the box and restores the cursor before the error box reports it.

@@ -1,4 +1,9 @@
+#include <QClipboard>
 #include <QDialogButtonBox>
+#include <QDropEvent>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QMimeData>
 #include <QPushButton>
 
 #include <vector>
@@ -62,7 +67,7 @@ TEST_F(DrawDialogRound, TheOutputsTicketsAreCheckedAgainstTheDraw) {
   EXPECT_EQ(Output(), kTickets);
 }
 
-TEST_F(DrawDialogRound, ARefusedDrawKeepsTheDialogOpenWithTheTextAsTyped) {
+TEST_F(DrawDialogRound, ARefusedDrawKeepsTheDialogOpenWithTheTextAsTypedAndTheFocusInItsBox) {
   OutputArea()->setPlainText(kTickets);
   Box("Edit19")->setFocus(Qt::TabFocusReason);
   Box("Edit26")->setText("20");
@@ -71,25 +76,34 @@ TEST_F(DrawDialogRound, ARefusedDrawKeepsTheDialogOpenWithTheTextAsTyped) {
     QString refusal;
   } refused[] = {
       {"", "请输入开奖号码!"},
-      {"03 07 21", "开奖号码21不在01到20之间!"},
-      {"03 07 3", "开奖号码03重复了!"},
+      {"03 07 21 01 02 04", "开奖号码21不在01到20之间!"},
+      {"03 07 3 01 02 04", "开奖号码03重复了!"},
       {"03, 07, x", "开奖号码只能是01到20之间的数字，用空格隔开!"},
+      // A number forgotten, one too many, a single one: the tickets hold six.
+      {"1 2 3 4 5", "开奖号码应为6个，现在是5个!"},
+      {"1 2 3 4 5 6 7", "开奖号码应为6个，现在是7个!"},
+      {"1", "开奖号码应为6个，现在是1个!"},
   };
   struct Seen {
     bool open;
     QString text;
+    bool focusInBox;
   };
   std::vector<Seen> after;
+  QString prompt;
   BoxRecorder boxes;
   DialogPlayer player(kDialog, [&](QDialog& dialog) {
+    prompt = dialog.findChild<QLabel*>()->text();
     for (const auto& r : refused) {
       Submit(dialog, r.text);
-      after.push_back({dialog.isVisible(), DrawBox(dialog)->text()});
+      after.push_back(
+          {dialog.isVisible(), DrawBox(dialog)->text(), dialog.focusWidget() == DrawBox(dialog)});
     }
-    Submit(dialog, "01> 03 07 12 19");
+    Submit(dialog, "01> 03 07 12 19 04 05");
   });
   ASSERT_EQ(ChooseInOutput("check-draw").outcome, Choice::Outcome::Chosen);
   Settle(boxes, std::size(refused) + 1);
+  EXPECT_EQ(prompt, "开奖号码（6个，01到20之间，用空格隔开，可粘贴机选结果的一行）：");
   ASSERT_EQ(after.size(), std::size(refused));
   ASSERT_EQ(boxes.Seen().size(), std::size(refused) + 1);
   for (std::size_t i = 0; i < std::size(refused); ++i) {
@@ -97,10 +111,79 @@ TEST_F(DrawDialogRound, ARefusedDrawKeepsTheDialogOpenWithTheTextAsTyped) {
     EXPECT_EQ(boxes.Seen()[i].text, refused[i].refusal);
     EXPECT_TRUE(after[i].open);
     EXPECT_EQ(after[i].text, refused[i].text);
+    EXPECT_TRUE(after[i].focusInBox);
   }
+  // Of the three tickets, two hold numbers past 20: they are named, not counted.
+  const QString answer = boxes.Seen().back().text;
+  EXPECT_TRUE(answer.startsWith("开奖号码：03 04 05 07 12 19\n共1注\n")) << answer.toStdString();
   EXPECT_TRUE(
-      boxes.Seen().back().text.startsWith("开奖号码：03 07 12 19\n共3注\n中4个：1注（01）\n"))
-      << boxes.Seen().back().text.toStdString();
+      answer.endsWith("中3个：0注\n中2个：1注（03）\n中1个：0注\n中0个：0注\n"
+                      "有2行没有对奖：\n号码不在01到20之间：2行（01 02）"))
+      << answer.toStdString();
+}
+
+// A draw pasted or dropped into the box, however it was copied, arrives as its numbers on one
+// line; full-width digits typed or pasted there show as ordinary ones.
+TEST_F(DrawDialogRound, APastedDrawIsReadAsOneDrawAsTheFilterRowReadsIt) {
+  OutputArea()->setPlainText(kTickets);
+  const struct {
+    QString pasted;
+    bool drop;
+    QString text;
+  } pastes[] = {
+      {"03 07 12\n19 25 31\n", false, "03 07 12 19 25 31"},
+      {"33选6随机选号结果\n01> 03 07 12 19 25 31", false, "03 07 12 19 25 31"},
+      {"选定号码7选6旋转矩阵中6保5共1注\r\n01> 31 25 19 12 07 03", true, "31 25 19 12 07 03"},
+      {"０３ ０７ １２\n１９ ２５ ３１", false, "03 07 12 19 25 31"},
+  };
+  BoxRecorder boxes;
+  QStringList shown;
+  QString typed;
+  int round = 0;
+  DialogPlayer player(kDialog, [&](QDialog& dialog) {
+    ui::Edit* box = DrawBox(dialog);
+    if (round++ == 0) {
+      // As a Chinese input method in its full-width mode commits what was typed.
+      box->selectAll();
+      QInputMethodEvent commit;
+      commit.setCommitString(QStringLiteral("０３ ０７"));
+      QCoreApplication::sendEvent(box, &commit);
+      typed = box->text();
+      dialog.reject();
+      return;
+    }
+    const auto& paste = pastes[round - 2];
+    box->selectAll();
+    box->del();
+    if (paste.drop) {
+      QMimeData data;
+      data.setText(paste.pasted);
+      const QPoint at(2, box->height() / 2);
+      QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(box, &enter);
+      QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(box, &drop);
+    } else {
+      QGuiApplication::clipboard()->setText(paste.pasted);
+      QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    }
+    shown << box->text();
+    QTest::mouseClick(Button(dialog, QDialogButtonBox::Ok), Qt::LeftButton);
+    if (dialog.isVisible()) dialog.reject();  // the draw was refused
+  });
+  ASSERT_EQ(ChooseInOutput("check-draw").outcome, Choice::Outcome::Chosen);
+  EXPECT_EQ(typed, "03 07");
+  for (std::size_t i = 0; i < std::size(pastes); ++i) {
+    SCOPED_TRACE(pastes[i].pasted.toStdString());
+    ASSERT_EQ(ChooseInOutput("check-draw").outcome, Choice::Outcome::Chosen);
+    Settle(boxes, i + 1);
+    ASSERT_EQ(shown.size(), static_cast<qsizetype>(i + 1));
+    EXPECT_EQ(shown[i], pastes[i].text);
+    ASSERT_EQ(boxes.Seen().size(), i + 1);
+    EXPECT_TRUE(
+        boxes.Seen()[i].text.startsWith("开奖号码：03 07 12 19 25 31\n共3注\n中6个：1注（01）"))
+        << boxes.Seen()[i].text.toStdString();
+  }
 }
 
 TEST_F(DrawDialogRound, TheLastDrawIsOfferedAgainAndCancellingChangesNothing) {
@@ -139,7 +222,9 @@ TEST_F(DrawDialogRound, WithoutTicketsOrWithoutARangeNoDrawIsAskedFor) {
     QString basicCount;
     QString told;
   } cases[] = {
-      {"my notes\n5", "33", "机选结果中没有可对奖的号码!"},
+      {"my notes", "33", "机选结果中没有可对奖的号码!\n有1行没有对奖：\n无法识别：1行（第1行）"},
+      {"33选6随机选号结果\n01> 01 02 03 04 05 40", "33",
+       "机选结果中没有可对奖的号码!\n有1行没有对奖：\n号码不在01到33之间：1行（01）"},
       {"", "33", "机选结果中没有可对奖的号码!"},
       {kTickets, "ab", "'ab' is not a valid integer value."},
   };

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace quorvane {
 namespace {
@@ -151,6 +152,26 @@ TEST(ParseInteger, RoundTripsFormattedNumbers) {
     const auto value = static_cast<std::int32_t>(v);
     EXPECT_EQ(ParseInteger(FormatNumber(value)), value);
   }
+}
+
+TEST(OrdinaryDigits, WritesFullWidthDigitsAsDigitsAndLeavesTheRest) {
+  const struct {
+    std::string_view text;
+    std::string_view ordinary;
+  } cases[] = {
+      {"\xEF\xBC\x90\xEF\xBC\x91\xEF\xBC\x92\xEF\xBC\x93\xEF\xBC\x94"
+       "\xEF\xBC\x95\xEF\xBC\x96\xEF\xBC\x97\xEF\xBC\x98\xEF\xBC\x99",
+       "0123456789"},
+      {" ２０", " 20"},
+      {"０７> ０３、１２，3", "07> 03、12，3"},  // full-width commas and blanks stay
+      {"33选6随机选号结果", "33选6随机选号结果"},
+      // Neighbours of the digits in the same block, and a sequence cut short, stay as they are.
+      {"\xEF\xBC\x8F\xEF\xBC\x9A\xEF\xBC\x8C", "\xEF\xBC\x8F\xEF\xBC\x9A\xEF\xBC\x8C"},
+      {"1\xEF\xBC", "1\xEF\xBC"},
+      {"", ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(OrdinaryDigits(c.text), c.ordinary) << c.text;
 }
 
 }  // namespace

@@ -450,6 +450,37 @@ TEST_F(Window, PasteNeverLeavesALineBreakInABox) {
   }
 }
 
+// A Chinese input method in its full-width mode types ０–９: they are the digits they stand for.
+TEST_F(Window, FullWidthDigitsAreDigitsInEveryBox) {
+  for (const char* name : {"Edit1", "Edit16", "Edit26"}) {
+    Edit* box = Box(name);
+    box->setFocus(Qt::TabFocusReason);
+    box->selectAll();
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("２０"));
+    QCoreApplication::sendEvent(box, &commit);
+    EXPECT_EQ(box->text(), "20") << name;
+  }
+  // Pasted or dropped: the blanks around a number go before the range box's two characters.
+  for (const PasteBy how : EveryWayToPaste()) {
+    SCOPED_TRACE(Name(how));
+    Box("Edit26")->setText("33");
+    PasteInto(Box("Edit26"), how, QStringLiteral(" ２０"));
+    EXPECT_EQ(Box("Edit26")->text(), "20");
+    PasteInto(Box("Edit2"), how, QStringLiteral("０１ ０２\n"));
+    EXPECT_EQ(Row(*this).mid(1, 2), QStringList({"01", "02"}));
+    PasteInto(Box("Edit1"), how, QStringLiteral("０７"));
+    EXPECT_EQ(Box("Edit1")->text(), "07");
+  }
+}
+
+// A wheel copied whole, its header line with it, pastes as a pick does.
+TEST_F(Window, AWheelCopiedWithItsHeaderFillsTheRow) {
+  PasteInto(Box("Edit1"), PasteBy::CtrlV,
+            QStringLiteral("选定号码7选6旋转矩阵中6保5共1注\n01> 01 02 03 04 05 06"));
+  EXPECT_EQ(Row(*this).mid(0, 7), QStringList({"01", "02", "03", "04", "05", "06", ""}));
+}
+
 TEST_F(Window, PastedBaseRunsTheFilter) {
   ModalBoxes boxes;
   Box("Edit1")->setText("05");
@@ -896,6 +927,58 @@ TEST_F(Round, DragsOutOfTheOutputAreaAndThePoolListsCopy) {
     EXPECT_TRUE(*fromList & Qt::CopyAction);
     EXPECT_EQ(Box(list)->text(), before);
   }
+}
+
+// A real drag: the off-screen platform ends every drag at once, so this runs on X11 alone.
+TEST_F(Round, TextDraggedWithinTheOutputAreaMovesThere) {
+  if (QGuiApplication::platformName() == "offscreen") {
+    if (qEnvironmentVariableIsSet("QUORVANE_EXPECT_DRAGS")) FAIL() << "no drags here";
+    GTEST_SKIP() << "drags end at once on the off-screen platform";
+  }
+  auto* output = form->findChild<QPlainTextEdit*>("Memo1");
+  output->setPlainText("33选6随机选号结果\n01> 01 02 03 04 05 06\n02> 07 08 09 10 11 12");
+  // " 02" of the first ticket, dragged to the end of the second.
+  QTextCursor selection(output->document()->findBlockByNumber(1));
+  selection.setPosition(selection.position() + 6);
+  selection.setPosition(selection.position() + 3, QTextCursor::KeepAnchor);
+  output->setTextCursor(selection);
+  output->setFocus(Qt::MouseFocusReason);
+  QTextCursor lineEnd(output->document()->findBlockByNumber(2));
+  lineEnd.movePosition(QTextCursor::EndOfBlock);
+  const QPoint to = output->cursorRect(lineEnd).center() + QPoint(8, 0);
+  selection.setPosition(selection.selectionStart() + 2);
+  const QPoint from = output->cursorRect(selection).center();
+
+  // The drag runs its own loop from the move that starts it; the rest of the gesture comes
+  // from within that loop.
+  QWidget* area = Memo1();
+  int step = 0;
+  QTimer gesture;
+  gesture.setInterval(150);
+  QObject::connect(&gesture, &QTimer::timeout, [&] {
+    switch (step++) {
+      case 0:
+        QTest::mouseMove(area, (from + to) / 2);
+        break;
+      case 1:
+      case 2:
+        QTest::mouseMove(area, to);
+        break;
+      default:
+        QTest::mouseRelease(area, Qt::LeftButton, {}, to);
+        gesture.stop();
+        break;
+    }
+  });
+  gesture.start();
+  QTest::mousePress(area, Qt::LeftButton, {}, from);
+  QTest::mouseMove(area, from + QPoint(QApplication::startDragDistance() + 4, 4));
+  (void)QTest::qWaitFor([&] { return !gesture.isActive(); }, 5000);
+  QTest::qWait(100);
+  EXPECT_EQ(Output(), "33选6随机选号结果\n01> 01 03 04 05 06\n02> 07 08 09 10 11 12 02");
+  // One step to undo.
+  output->undo();
+  EXPECT_EQ(Output(), "33选6随机选号结果\n01> 01 02 03 04 05 06\n02> 07 08 09 10 11 12");
 }
 
 TEST_F(Round, ATicketLineFillsTheRowFromTheOutputArea) {

@@ -32,6 +32,14 @@ TEST(ReadTicketPaste, TicketsComeOutAsTheirNumbers) {
       {"33选6随机选号结果\n01> 01 02", {"01", "02"}},
       {"选定号码30选6随机选号结果\r\n01> 07 08\r\n02> 09 10\r\n", {"07", "08", "09", "10"}},
       {"33选1随机选号结果\n05", {"05"}},
+      // so are the headers of a wheel and of a pick from the selected numbers
+      {"选定号码7选6旋转矩阵中6保5共1注\n01> 01 02 03 04 05 06",
+       {"01", "02", "03", "04", "05", "06"}},
+      {"选定号码12选6旋转矩阵中5保5共132注\r\n001> 01 02\r\n", {"01", "02"}},
+      {"选定号码30选6随机选号结果\n01> 07 08", {"07", "08"}},
+      // full-width digits are digits, in the numbers and in the label
+      {"０１ ０２", {"01", "02"}},
+      {"０３> ２０、３３", {"20", "33"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -58,14 +66,75 @@ TEST(ReadTicketPaste, OneNumberOrNoneIsAnOrdinaryPaste) {
 }
 
 TEST(ReadTicketPaste, AnythingElseIsRefused) {
-  for (const char* text : {"05 123", "123", "ab", "05 ab", "12a 13", "01 -02", "+1 2", "1.5 2",
-                           "33选6随机选号结果", "33选6随机选号结果 05", "随机选号结果：01 02",
-                           "01 > 02 03", "02 03>", "03>", "3>>4 5", "０１ ０２", "x01 02"}) {
+  for (const char* text : {"05 123",
+                           "123",
+                           "ab",
+                           "05 ab",
+                           "12a 13",
+                           "01 -02",
+                           "+1 2",
+                           "1.5 2",
+                           "33选6随机选号结果",
+                           "33选6随机选号结果 05",
+                           "随机选号结果：01 02",
+                           "01 > 02 03",
+                           "02 03>",
+                           "03>",
+                           "3>>4 5",
+                           "x01 02",
+                           "> 07",
+                           ">07 08",
+                           " > 07 08",
+                           "选定号码7选6旋转矩阵中6保5共1注 01",
+                           "选定号码7选6旋转矩阵中6保5共注\n01> 01 02",
+                           "０１２"}) {
     SCOPED_TRACE(text);
     const TicketPaste paste = ReadTicketPaste(text);
     EXPECT_EQ(paste.kind, Kind::Refused);
     EXPECT_TRUE(paste.numbers.empty());
   }
+}
+
+TEST(ReadTicketPaste, ARefusedLineKeepsItsLabel) {
+  const struct {
+    const char* text;
+    const char* label;
+  } cases[] = {
+      {"05> 01 xx 03", "05"},  {"０５> 01 xx", "05"},
+      {"01> 01 02\n05 x", ""},  // the line refused has none
+      {"> 07 x", ""},          {"07>", "07"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const TicketPaste paste = ReadTicketPaste(c.text);
+    EXPECT_EQ(paste.kind, Kind::Refused);
+    EXPECT_EQ(paste.label, c.label);
+  }
+}
+
+TEST(HeaderTicketLength, ReadsTheCountEveryHeaderNames) {
+  const struct {
+    const char* line;
+    std::optional<std::int32_t> length;
+  } cases[] = {
+      {"33选6随机选号结果", 6},
+      {"33选 6随机选号结果\r", 6},
+      {"选定号码30选12随机选号结果", 12},
+      {"选定号码7选6旋转矩阵中6保5共1注", 6},
+      {"选定号码21选10旋转矩阵中6保5共2395注", 10},
+      {"33选ab随机选号结果", std::nullopt},  // a header still, naming no count
+      {"33选0随机选号结果", std::nullopt},
+      {"01> 01 02", std::nullopt},
+      {"选定号码7选6旋转矩阵", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(HeaderTicketLength(c.line), c.length);
+  }
+  EXPECT_TRUE(IsHeaderLine("33选ab随机选号结果"));
+  EXPECT_TRUE(IsHeaderLine("选定号码7选6旋转矩阵中6保5共1注 "));
+  EXPECT_FALSE(IsHeaderLine("选定号码7选6旋转矩阵中6保5共1注 01"));
+  EXPECT_FALSE(IsHeaderLine("01> 01 02"));
 }
 
 TEST(FirstFilledLine, KeepsTheFirstLineWithSomethingOnItWithoutItsBreak) {
@@ -100,6 +169,7 @@ TEST(ReadPastedLine, DropsTheBlanksAroundOneNumber) {
     const char* line;
     bool number = false;
   } cases[] = {
+      {" ２０", "20", true},   {"０７\n", "07", true},  {" １ ２", " 1 2", false},
       {" 07", "07", true},     {" 20\n", "20", true},   {"\t5 \xE3\x80\x80", "5", true},
       {"\n\n 8", "8", true},   {"1520", "1520", true},  {"$1F ", "$1F", true},
       {" -3 ", "-3", true},    {" 1 2", " 1 2", false},  // no number: as it stands

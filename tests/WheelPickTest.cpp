@@ -96,7 +96,7 @@ TEST(WheelText, ItsLinesAreTicketsToTheRestOfTheRound) {
   EXPECT_NE(text.find("\n99> 40 99\n100> 88 99\n101> 03 99\n"), std::string::npos);
   EXPECT_TRUE(text.ends_with("\n120> 88 99"));
   // 对奖 takes every line as a ticket: each holds 99, and one in five holds 88 too.
-  const DrawCheck check(text, {88, 99});
+  const DrawCheck check(ReadTicketLines(text, 99), {88, 99});
   EXPECT_EQ(check.Tickets(), 120u);
   EXPECT_EQ(check.TicketsWith(2), 24u);
   EXPECT_EQ(check.TicketsWith(1), 96u);

@@ -105,13 +105,24 @@ struct PasteReading {
   QStringList numbers;
 };
 
-PasteReading ReadPaste(const QString& text) {
+// Full-width digits (U+FF10 to U+FF19) as the ordinary ones they stand for.
+QString OrdinaryDigits(QString text) {
+  for (QChar& c : text) {
+    if (c.unicode() >= 0xFF10 && c.unicode() <= 0xFF19) c = QChar(u'0' + (c.unicode() - 0xFF10));
+  }
+  return text;
+}
+
+PasteReading ReadPaste(const QString& pasted) {
+  const QString text = OrdinaryDigits(pasted);
   static const QString separators = QStringLiteral("[ \\t\\r,;\\x{3000}、，；\\x{00A0}]");
   static const QRegularExpression line("^" + separators + "*(?:[0-9]+>)?(?:" + separators +
                                        "*[0-9]{1,2}(?=" + separators + "|$))*" + separators + "*$");
   static const QRegularExpression label("^" + separators + "*[0-9]+>");
   static const QRegularExpression number("[0-9]+");
-  static const QRegularExpression header(QStringLiteral("随机选号结果") + separators + "*$");
+  static const QRegularExpression header(
+      QStringLiteral("(?:随机选号结果|^选定号码[0-9]+选[0-9]+旋转矩阵中[0-9]+保[0-9]+共[0-9]+注)") +
+      separators + "*$");
   QStringList numbers;
   bool labelled = false;
   for (QString part : text.split(QLatin1Char('\n'))) {
@@ -151,7 +162,7 @@ QString PastedLine(const QString& text) {
 std::pair<QString, bool> PastedBoxLine(const QString& text) {
   static const QRegularExpression blanks(
       QStringLiteral("^[ \\t\\x{3000}\\x{00A0}]+|[ \\t\\x{3000}\\x{00A0}]+$"));
-  const QString line = PastedLine(text);
+  const QString line = OrdinaryDigits(PastedLine(text));
   QString trimmed = line;
   trimmed.remove(blanks);
   if (Convert(trimmed)) return {trimmed, true};
@@ -570,7 +581,7 @@ class Walk {
   // The box's text changes to `text` (typed or pasted over the whole of it).
   void PredictText(const QString& name, const QString& text) {
     if (IsReadOnly(name)) return;
-    expect_.texts[name] = name == "Memo1" ? text : Truncated(text, MaxLength(name));
+    expect_.texts[name] = name == "Memo1" ? text : Truncated(OrdinaryDigits(text), MaxLength(name));
     if (name == expect_.focus) expect_.wholeTextSelected = false;
   }
 

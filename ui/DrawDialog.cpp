@@ -7,34 +7,36 @@
 #include "DrawCheck.h"
 #include "Edit.h"
 #include "MessageBoxes.h"
-#include "NumberText.h"
 #include "PasteGuard.h"
 
 namespace quorvane::ui {
 
 namespace {
 
-// Room for a draw with a label and a bonus number: "01> 03 07 12 19 25 31 05".
+// Room for a draw pasted with its label: "01> 03 07 12 19 25 31 05".
 constexpr int kBoxCharacters = 36;
 
 QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
-DrawDialog::DrawDialog(QWidget* owner, std::int32_t basicCount, const QString& lastDraw)
+DrawDialog::DrawDialog(QWidget* owner, std::int32_t basicCount, std::int32_t perTicket,
+                       const QString& lastDraw)
     : CentredDialog(owner, QStringLiteral("对奖")),
       basicCount_(basicCount),
+      perTicket_(perTicket),
       box_(new Edit(lastDraw)) {
   setObjectName(QStringLiteral("DrawDialog"));
-  auto* prompt =
-      new QLabel(QStringLiteral("开奖号码（%1到%2之间，用空格隔开）：")
-                     .arg(FromUtf8(FormatNumber(1)), FromUtf8(FormatNumber(basicCount))));
+  auto* prompt = new QLabel(FromUtf8(DrawPrompt(basicCount, perTicket)));
   prompt->setBuddy(box_);
   box_->setObjectName(QStringLiteral("draw-numbers"));
   box_->setAccessibleName(QStringLiteral("开奖号码"));
   box_->setMinimumWidth(box_->fontMetrics().horizontalAdvance(QLatin1Char('0')) * kBoxCharacters);
-  // A draw copied from several lines arrives on one.
-  PasteGuard::Install(*box_, [this](const QString& text) { box_->insert(text.simplified()); });
+  // A draw copied from several lines, or with the header and label it has in the output area,
+  // arrives as its numbers on one line.
+  PasteGuard::Install(*box_, [this](const QString& text) {
+    box_->insert(FromUtf8(DrawPaste(text.toStdString())));
+  });
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
   connect(buttons, &QDialogButtonBox::accepted, this, &DrawDialog::accept);
@@ -52,7 +54,7 @@ DrawDialog::DrawDialog(QWidget* owner, std::int32_t basicCount, const QString& l
 QString DrawDialog::Text() const { return box_->text(); }
 
 void DrawDialog::accept() {
-  DrawReading draw = ReadDraw(box_->Text(), basicCount_);
+  DrawReading draw = ReadDraw(box_->Text(), basicCount_, perTicket_);
   if (!draw.refusal.empty()) {
     ShowInformationBox(this, FromUtf8(draw.refusal));
     box_->setFocus(Qt::OtherFocusReason);

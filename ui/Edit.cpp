@@ -13,10 +13,14 @@ namespace quorvane::ui {
 
 namespace {
 
-// Keeps characters whole. A box's length limit counts UTF-16 units, so a character of two (an
-// emoji, a rare Han character) typed into the last free unit would be cut in half, leaving a
-// text that is no text at all; the half is dropped instead, as if the character did not fit.
-class WholeCharacters : public QValidator {
+// What a box keeps of any text put into it, typed, committed by an input method, pasted or
+// dropped:
+// - Characters whole. A box's length limit counts UTF-16 units, so a character of two (an emoji,
+//   a rare Han character) typed into the last free unit would be cut in half, leaving a text
+//   that is no text at all; the half is dropped instead, as if the character did not fit.
+// - Full-width digits, which a Chinese input method types in its full-width mode, as the
+//   ordinary digits they stand for, so that the numbers convert; both take one unit.
+class TypedText : public QValidator {
  public:
   using QValidator::QValidator;
 
@@ -28,17 +32,24 @@ class WholeCharacters : public QValidator {
         input.remove(i, 1);
         if (position > i) --position;
       } else {
+        if (input[i] >= kFullWidthZero && input[i] <= kFullWidthNine) {
+          input[i] = QChar(u'0' + (input[i].unicode() - kFullWidthZero));
+        }
         ++i;
       }
     }
     return Acceptable;
   }
+
+ private:
+  static constexpr char16_t kFullWidthZero = u'\uFF10';
+  static constexpr char16_t kFullWidthNine = u'\uFF19';
 };
 
 }  // namespace
 
 Edit::Edit(const QString& text, QWidget* parent) : QLineEdit(text, parent) {
-  setValidator(new WholeCharacters(this));
+  setValidator(new TypedText(this));
 }
 
 std::string Edit::Text() const { return text().toStdString(); }

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+#include "AreaDragMove.h"
+
 namespace quorvane::ui {
 
 Memo::Memo(QWidget* parent) : QPlainTextEdit(parent) {
@@ -14,6 +16,7 @@ Memo::Memo(QWidget* parent) : QPlainTextEdit(parent) {
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setTabChangesFocus(true);  // Tab walks the window's controls, as in every other box
+  AreaDragMove::Install(*this);
 }
 
 std::string Memo::Text() const { return toPlainText().toStdString(); }
@@ -40,6 +43,7 @@ void Memo::mousePressEvent(QMouseEvent* event) {
 // A drag out of the area copies, wherever it is dropped: Qt offers a move out of an editable
 // area, and a program that takes the move (or the filter row) would cut the tickets out of it.
 // Qt starts the drag from within this move, and offers the move only while the area is editable.
+// Within the area the text still moves (AreaDragMove).
 void Memo::mouseMoveEvent(QMouseEvent* event) {
   if (!pressedInSelection_ || !(event->buttons() & Qt::LeftButton)) {
     QPlainTextEdit::mouseMoveEvent(event);

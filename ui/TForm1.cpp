@@ -22,6 +22,7 @@
 #include "PasteGuard.h"
 #include "RandomSource.h"
 #include "TicketCoverage.h"
+#include "TicketLines.h"
 #include "TicketPaste.h"
 #include "WheelDialog.h"
 #include "WheelPick.h"
@@ -222,9 +223,10 @@ void TForm1::FilterEveryTicketClick() {
 }
 
 void TForm1::CheckDrawClick() {
-  const std::string tickets = controls_.Memo1->Text();
-  if (DrawCheck(tickets, {}).Tickets() == 0) return ShowInformation(kNoTicketsToCheck);
-  DrawDialog dialog(this, ParseInteger(controls_.Edit26->Text()), lastDraw_);
+  const TicketLines tickets =
+      ReadTicketLines(controls_.Memo1->Text(), ParseInteger(controls_.Edit26->Text()));
+  if (tickets.tickets.empty()) return ShowInformation(DrawCheck(tickets, {}).Answer());
+  DrawDialog dialog(this, tickets.basicCount, tickets.perTicket, lastDraw_);
   if (dialog.exec() != QDialog::Accepted) return;
   lastDraw_ = dialog.Text();
   ShowInformation(DrawCheck(tickets, dialog.Numbers()).Answer());
