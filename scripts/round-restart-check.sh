@@ -18,30 +18,11 @@ fail() {
 }
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/quorvane-round.XXXXXX")
-display=${QUORVANE_DISPLAY:-}
-if [ -z "$display" ]; then
-  for display in $(seq 110 199); do
-    [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ] || break
-  done
-fi
-export DISPLAY=:$display
 program="" window_manager="" xvfb=""
-if [ ! -e "/tmp/.X11-unix/X$display" ]; then
-  Xvfb "$DISPLAY" -screen 0 1280x800x24 -nolisten tcp </dev/null >/dev/null 2>&1 &
-  xvfb=$!
-fi
 trap 'kill $program $window_manager $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 trap 'exit 130' INT TERM
-for _ in $(seq 50); do
-  [ -e "/tmp/.X11-unix/X$display" ] && break
-  sleep 0.2
-done
-openbox </dev/null >/dev/null 2>&1 &
-window_manager=$!
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.2
-done
+source "$(dirname "$0")/window-session.sh"
+start_window_session
 
 # Where the program keeps its round, and how it names a file of this folder.
 if [[ $program_file == *.exe ]]; then
@@ -71,19 +52,6 @@ start() {
   done
   [ -n "$window" ] || fail "no window with the caption QuorvaneV$version"
   sleep 1
-}
-click() { xdotool mousemove --window "$window" "$1" "$2" click "${3:-1}" && sleep 0.4; }
-keys() { xdotool key --clearmodifiers "$@" && sleep 0.4; }
-copy_all_of() {
-  printf '' | xclip -selection clipboard >/dev/null 2>&1
-  click "$1" "$2"
-  keys ctrl+a ctrl+c
-  timeout 5 xclip -o -selection clipboard 2>/dev/null | tr -d '\r' || true
-}
-no_box_open() {
-  local boxes
-  boxes=$( (xdotool search --onlyvisible --name '^Quorvane$' 2>/dev/null || true) | wc -l)
-  [ "$boxes" -eq 0 ] || fail "a box opened: $1"
 }
 wait_for_file() {
   for _ in $(seq 100); do
@@ -157,12 +125,7 @@ no_box_open "after 恢复上次的内容"
 [ "$(copy_all_of "${selected_list[@]}")" = "$selected" ] || fail "the selected list was not restored"
 [ "$(copy_all_of "${output_area[@]}")" = "$tickets" ] || fail "the output area was not restored"
 echo "恢复上次的内容 brought back the lists and the tickets"
-if [ -n "${SCREENSHOT:-}" ]; then
-  xdotool mousemove 1 1
-  sleep 0.5
-  frame=$(xwininfo -children -id "$window" | sed -n 's/^ *Parent window id: \(0x[0-9a-f]*\).*/\1/p')
-  import -window "${frame:-$window}" "$SCREENSHOT"
-fi
+screenshot
 sleep 1
 close_by_exit_button
 cmp -s "$kept" "$work/kept-first" || fail "the round kept after the restore differs from the first"
