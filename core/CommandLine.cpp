@@ -44,21 +44,32 @@ bool JoinedQtOption(std::string_view name) {
 }
 
 CommandLine Refused(std::string error) {
-  return {CommandLine::Action::Refuse, std::move(error), false};
+  return {CommandLine::Action::Refuse, std::move(error), false, {}};
 }
 
 }  // namespace
 
 CommandLine ReadCommandLine(std::span<const std::string_view> arguments) {
   CommandLine line;
+  bool operandsOnly = false;  // after "--"
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
-    const std::string_view name = OptionName(argument);
-    if (argument == "-h" || argument == "--help") return {CommandLine::Action::Help, {}, false};
-    if (argument == "-v" || argument == "--version") {
-      return {CommandLine::Action::Version, {}, false};
+    const std::string_view name = operandsOnly ? std::string_view() : OptionName(argument);
+    if (argument == "--" && !operandsOnly) {
+      operandsOnly = true;
+      continue;
     }
-    if (name.empty()) return Refused("unexpected argument '" + std::string(argument) + "'");
+    if (name.empty()) {
+      if (!line.file.empty() || (argument == "-" && !operandsOnly)) {
+        return Refused("unexpected argument '" + std::string(argument) + "'");
+      }
+      line.file = argument;
+      continue;
+    }
+    if (argument == "-h" || argument == "--help") return {CommandLine::Action::Help, {}, false, {}};
+    if (argument == "-v" || argument == "--version") {
+      return {CommandLine::Action::Version, {}, false, {}};
+    }
     if (Among(kQtFlags, name) || JoinedQtOption(name)) continue;
     if (!Among(kQtOptionsWithValue, name)) {
       return Refused("unknown option '" + std::string(argument) + "'");
@@ -73,9 +84,13 @@ CommandLine ReadCommandLine(std::span<const std::string_view> arguments) {
 }
 
 std::string UsageText() {
-  return "Usage: quorvane [OPTION]... [QT-OPTION]...\n"
+  return "Usage: quorvane [OPTION]... [QT-OPTION]... [FILE]\n"
          "Machine-pick lottery tickets and narrow their numbers down with a voting filter,\n"
          "in one window.\n"
+         "\n"
+         "FILE, a text file of tickets (UTF-8, UTF-16 or GB18030), opens into the output\n"
+         "area at start-up; one that cannot be opened is reported and the window opens as\n"
+         "usual.\n"
          "\n"
          "  -h, --help              print this help and exit\n"
          "  -v, --version           print the version and exit\n"

@@ -2,7 +2,10 @@
 
 #include <cstddef>
 #include <deque>
+#include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "NumberPool.h"
 
@@ -13,11 +16,14 @@ struct PoolState {
   std::string basicCount;
   std::string excluded;
   std::string selected;
+  // Boxes beyond the pool that a step changes together with it, each with its text.
+  std::vector<std::pair<TextBox*, std::string>> others;
 
   // The pool as its lists stand: the basic count is the one they were built for (a count typed
   // into the box since then is left out, so that taking a change back restores both together).
-  static PoolState Of(const PoolTexts& pool);
-  // Writes the three texts back: the basic count first, then the lists in their usual order.
+  static PoolState Of(const PoolTexts& pool, std::span<TextBox* const> others = {});
+  // Writes the texts back: the basic count first, then the lists in their usual order, then the
+  // other boxes.
   void WriteTo(const PoolTexts& pool) const;
 
   bool operator==(const PoolState&) const = default;
@@ -35,7 +41,13 @@ class PoolHistory {
   // goes on out of here.
   template <typename Change>
   void Record(const PoolTexts& pool, Change&& change) {
-    const PoolState before = PoolState::Of(pool);
+    Record(pool, {}, std::forward<Change>(change));
+  }
+
+  // The same for a change of the pool and of `others` together, which an undo takes back whole.
+  template <typename Change>
+  void Record(const PoolTexts& pool, std::span<TextBox* const> others, Change&& change) {
+    const PoolState before = PoolState::Of(pool, others);
     try {
       change();
     } catch (...) {

@@ -12,7 +12,7 @@ packages=(
 # Named groups for the steps beyond building and running, given as arguments:
 for group in "$@"; do
   case $group in
-    validate) packages+=(desktop-file-utils appstream man-db xvfb xauth openbox x11-utils xdotool) ;;  # test tools
+    validate) packages+=(desktop-file-utils appstream man-db xvfb xauth openbox x11-utils xdotool xclip) ;;  # test tools
     fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;  # libFuzzer and its sanitizers
     package) packages+=(dpkg-dev file) ;;             # CPack's .deb and its Depends
     lint) packages+=(clang-format clang-tidy) ;;      # the style and static checks

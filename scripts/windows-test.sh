@@ -3,7 +3,8 @@
 #   1. the core and window tests, cross-built, run by ctest under wine (the off-screen platform);
 #   2. the installer installs silently for the user, with its Start-menu entry, and uninstalls;
 #   3. quorvane.exe itself in a real window on a private X server: the caption, a pick that fills
-#      the output area, a filter run that excludes numbers, closed by its own exit button, exit 0.
+#      the output area, a filter run that excludes numbers, closed by its own exit button, exit 0;
+#   4. the round kept across a real restart of quorvane.exe (scripts/round-restart-check.sh).
 # Everything runs in a wine prefix made in a temporary folder and removed afterwards.
 #   SCREENSHOT=<file.png>  also writes a picture of the window after the filter run
 set -euo pipefail
@@ -112,3 +113,4 @@ step "wine prefix" make_prefix
 step "tests under wine" run_tests
 step "installer" check_installer
 step "the program in a real window" scripts/windows-window-check.sh "$build/ui/quorvane.exe" "$version"
+step "the round kept across a restart" scripts/round-restart-check.sh "$build/ui/quorvane.exe" "$version"

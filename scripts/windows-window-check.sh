@@ -16,33 +16,11 @@ fail() {
   exit 1
 }
 
-# A free display: the first from 110 on that no X server holds (xvfb-run's way, higher up).
-display=${QUORVANE_DISPLAY:-}
-if [ -z "$display" ]; then
-  for display in $(seq 110 199); do
-    [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ] || break
-  done
-fi
-export DISPLAY=:$display
 program="" window_manager="" xvfb=""
-# The display named may be running already (windows-test.sh keeps one for the whole wine session).
-if [ ! -e "/tmp/.X11-unix/X$display" ]; then
-  Xvfb "$DISPLAY" -screen 0 1280x800x24 -nolisten tcp </dev/null >/dev/null 2>&1 &
-  xvfb=$!
-fi
 trap 'kill $program $window_manager $xvfb 2>/dev/null' EXIT
 trap 'exit 130' INT TERM
-for _ in $(seq 50); do
-  [ -e "/tmp/.X11-unix/X$display" ] && break
-  sleep 0.2
-done
-openbox </dev/null >/dev/null 2>&1 &
-window_manager=$!
-# The window manager ready before the window opens, so that it frames the window when it maps.
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.2
-done
+source "$(dirname "$0")/window-session.sh"
+start_window_session
 
 wine "$exe" </dev/null >"$WINEPREFIX/program.log" 2>&1 &
 program=$!
@@ -57,22 +35,6 @@ done
 echo "window \"$(xdotool getwindowname "$window")\" open"
 sleep 1
 
-# Positions in the window, from the layout: a control's place in its group box plus the box's.
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1 && sleep 0.4; }
-keys() { xdotool key --clearmodifiers "$@" && sleep 0.4; }
-# What a box holds, through the clipboard (emptied first, so that a copy that fails shows).
-copy_all_of() {
-  printf '' | xclip -selection clipboard
-  click "$1" "$2"
-  keys ctrl+a ctrl+c
-  xclip -o -selection clipboard 2>/dev/null | tr -d '\r' || true
-}
-# A box of the program's own (an error, say) would stand in front of the window.
-no_box_open() {
-  local boxes
-  boxes=$( (xdotool search --onlyvisible --name '^Quorvane$' 2>/dev/null || true) | wc -l)
-  [ "$boxes" -eq 0 ] || fail "a box opened: $1"
-}
 pick_button=(292 152) output_area=(132 160) first_filter_box=(28 362)
 filter_button=(643 362) excluded_list=(330 386) exit_button=(294 297)
 
@@ -98,13 +60,7 @@ for number in "${excluded_numbers[@]}"; do
 done
 echo "the filter run excluded ${excluded_numbers[*]}"
 
-if [ -n "${SCREENSHOT:-}" ]; then
-  xdotool mousemove 1 1
-  sleep 0.5
-  frame=$(xwininfo -children -id "$window" | sed -n 's/^ *Parent window id: \(0x[0-9a-f]*\).*/\1/p')
-  import -window "${frame:-$window}" "$SCREENSHOT"
-  echo "wrote $SCREENSHOT"
-fi
+screenshot
 
 click "${exit_button[@]}"
 status=0

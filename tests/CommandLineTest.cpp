@@ -30,7 +30,8 @@ TEST(ReadCommandLine, TellsHelpVersionQtsOptionsAndMistakesApart) {
       {{"--frobnicate"}, Action::Refuse, "unknown option '--frobnicate'"},
       {{"-x"}, Action::Refuse, "unknown option '-x'"},
       {{"-platform=xcb"}, Action::Refuse, "unknown option '-platform=xcb'"},
-      {{"tickets.txt"}, Action::Refuse, "unexpected argument 'tickets.txt'"},
+      {{"a.txt", "b.txt"}, Action::Refuse, "unexpected argument 'b.txt'"},
+      {{"a.txt", "--", "b.txt"}, Action::Refuse, "unexpected argument 'b.txt'"},
       {{"-"}, Action::Refuse, "unexpected argument '-'"},
       {{"-display"}, Action::Refuse, "option '-display' needs a value"},
       {{"--bogus", "--help"}, Action::Refuse, "unknown option '--bogus'"},
@@ -43,6 +44,27 @@ TEST(ReadCommandLine, TellsHelpVersionQtsOptionsAndMistakesApart) {
     EXPECT_EQ(line.action, c.action) << shown;
     EXPECT_EQ(line.error, c.error) << shown;
   }
+}
+
+TEST(ReadCommandLine, TakesOneFileToOpen) {
+  const struct {
+    std::vector<std::string_view> arguments;
+    std::string_view file;
+  } cases[] = {
+      {{}, ""},
+      {{"tickets.txt"}, "tickets.txt"},
+      {{"-platform", "xcb", "号码 1.txt", "-name", "q"}, "号码 1.txt"},
+      {{"-title", "t.txt"}, ""},  // the title, not a file
+      {{"--", "-x.txt"}, "-x.txt"},
+      {{"--", "-"}, "-"},
+      {{"--"}, ""},
+  };
+  for (const auto& c : cases) {
+    const CommandLine line = Read(c.arguments);
+    EXPECT_EQ(line.action, Action::Run) << c.file;
+    EXPECT_EQ(line.file, c.file);
+  }
+  EXPECT_EQ(Read({"t.txt", "--help"}).action, Action::Help);
 }
 
 TEST(ReadCommandLine, NotesAGeometryThatPlacesTheWindow) {

@@ -153,5 +153,38 @@ TEST_F(History, KeepsItsDepthOfSteps) {
   EXPECT_GE(PoolHistory::kDepth, 100u);
 }
 
+// A step that changes other boxes with the pool is taken back and redone whole, even when only
+// the other boxes changed; steps of the pool alone leave those boxes be.
+TEST_F(History, OtherBoxesChangedWithThePoolGoBackWithIt) {
+  ResetPool(texts);
+  StringBox output{"tickets"};
+  StringBox row{"05"};
+  TextBox* const others[] = {&output, &row};
+  const PoolState before = Now();
+  history.Record(texts, others, [&] {
+    ExcludeNumber(texts, "7");
+    output.SetText("kept tickets");
+    row.SetText("07");
+  });
+  history.Record(texts, [&] { ExcludeNumber(texts, "9"); });
+  output.SetText("typed since");
+
+  ASSERT_TRUE(history.Undo(texts));  // the pool's own step
+  EXPECT_EQ(output.Text(), "typed since");
+  ASSERT_TRUE(history.Undo(texts));
+  EXPECT_EQ(Now(), before);
+  EXPECT_EQ(output.Text(), "tickets");
+  EXPECT_EQ(row.Text(), "05");
+  ASSERT_TRUE(history.Redo(texts));
+  EXPECT_EQ(output.Text(), "typed since");  // as it stood when the step was taken back
+  EXPECT_EQ(row.Text(), "07");
+  EXPECT_NE(Now(), before);
+
+  history.Record(texts, others, [&] { row.SetText("11"); });
+  ASSERT_TRUE(history.CanUndo());
+  ASSERT_TRUE(history.Undo(texts));
+  EXPECT_EQ(row.Text(), "07");
+}
+
 }  // namespace
 }  // namespace quorvane

@@ -44,7 +44,8 @@ TEST(ProgramOptions, VersionAndHelpAnswerOnStandardOutput) {
     EXPECT_FALSE(ran.crashed);
     EXPECT_EQ(ran.exitCode, 0);
     EXPECT_TRUE(ran.out.startsWith("Usage: quorvane ")) << ran.out.toStdString();
-    for (const char* said : {"--help", "--version", "-platform", "-display", "man quorvane"})
+    for (const char* said :
+         {"--help", "--version", "-platform", "-display", "man quorvane", "FILE"})
       EXPECT_TRUE(ran.out.contains(QString::fromLatin1(said))) << said;
     EXPECT_EQ(ran.err, "");
   }
@@ -57,7 +58,7 @@ TEST(ProgramOptions, AMistakeIsOneLineAndTheUsageOnStandardErrorWithStatusTwo) {
     const char* error;
   } mistakes[] = {
       {{"--frobnicate"}, "quorvane: unknown option '--frobnicate'"},
-      {{"-platform", "offscreen", "tickets.txt"}, "quorvane: unexpected argument 'tickets.txt'"},
+      {{"-platform", "offscreen", "a.txt", "b.txt"}, "quorvane: unexpected argument 'b.txt'"},
       {{"-display"}, "quorvane: option '-display' needs a value"},
   };
   for (const auto& mistake : mistakes) {

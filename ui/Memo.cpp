@@ -2,6 +2,7 @@
 
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QTextBlock>
 
@@ -10,6 +11,18 @@
 #include "AreaDragMove.h"
 
 namespace quorvane::ui {
+
+namespace {
+
+// The file a drag carries when it carries exactly one of this computer's files; empty otherwise.
+// File managers also put the file's name in as text, which would otherwise land in the area.
+QString DraggedFile(const QMimeData* data) {
+  if (data == nullptr || !data->hasUrls() || data->urls().size() != 1) return {};
+  const QUrl url = data->urls().front();
+  return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
+}  // namespace
 
 Memo::Memo(QWidget* parent) : QPlainTextEdit(parent) {
   setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -30,6 +43,43 @@ void Memo::SetText(std::string_view text) {
 
 std::string Memo::LineAt(QPoint position) const {
   return cursorForPosition(position).block().text().toStdString();
+}
+
+void Memo::ReplaceUndoably(const QString& text) {
+  QTextCursor cursor(document());
+  cursor.beginEditBlock();
+  cursor.select(QTextCursor::Document);
+  cursor.insertText(text);
+  cursor.endEditBlock();
+}
+
+namespace {
+
+// A file from a file manager is taken as a copy, whatever the area's own drop would do with it.
+template <typename Event>
+bool TakeFileDrag(Event* event) {
+  if (DraggedFile(event->mimeData()).isEmpty()) return false;
+  event->setDropAction(Qt::CopyAction);
+  event->accept();
+  return true;
+}
+
+}  // namespace
+
+void Memo::dragEnterEvent(QDragEnterEvent* event) {
+  if (!TakeFileDrag(event)) QPlainTextEdit::dragEnterEvent(event);
+}
+
+void Memo::dragMoveEvent(QDragMoveEvent* event) {
+  if (!TakeFileDrag(event)) QPlainTextEdit::dragMoveEvent(event);
+}
+
+void Memo::dropEvent(QDropEvent* event) {
+  if (!TakeFileDrag(event)) {
+    QPlainTextEdit::dropEvent(event);
+    return;
+  }
+  emit fileDropped(DraggedFile(event->mimeData()));
 }
 
 void Memo::mousePressEvent(QMouseEvent* event) {

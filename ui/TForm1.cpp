@@ -21,6 +21,7 @@
 #include "NumberText.h"
 #include "PasteGuard.h"
 #include "RandomSource.h"
+#include "RoundKeeper.h"
 #include "TicketCoverage.h"
 #include "TicketLines.h"
 #include "TicketPaste.h"
@@ -68,12 +69,40 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), controls_(BuildControls(Frame
 
   controls_.Edit26->setFocus(Qt::OtherFocusReason);
   failures_.Run([this] { FormCreate(); });
+  KeepRound();
 }
+
+// From here on, every change of what the round is made of is kept for the next start.
+void TForm1::KeepRound() {
+  keeper_ = new RoundKeeper(this, [this] { return Round(); });
+  connect(controls_.Memo1, &QPlainTextEdit::textChanged, keeper_, &RoundKeeper::Changed);
+  for (Edit* box : {controls_.Edit26, controls_.Edit18, controls_.Edit28})
+    connect(box, &QLineEdit::textChanged, keeper_, &RoundKeeper::Changed);
+  for (Edit* box : controls_.filterBoxes)
+    connect(box, &QLineEdit::textChanged, keeper_, &RoundKeeper::Changed);
+}
+
+KeptRound TForm1::Round() const {
+  KeptRound round{controls_.Edit26->Text(),
+                  controls_.Edit18->Text(),
+                  controls_.Edit28->Text(),
+                  {},
+                  controls_.Memo1->Text()};
+  for (std::size_t i = 0; i < round.row.size(); ++i)
+    round.row[i] = controls_.filterBoxes[i]->Text();
+  return round;
+}
+
+void TForm1::OpenAtStart(const QString& path) { OpenFile(path); }
 
 void TForm1::AddMenuEntries() {
   AddHistoryShortcuts();
-  connect(controls_.Memo1, &Memo::menuOpening, this,
-          [this](QMenu* menu, QPoint at) { AddOutputEntries(*menu, at); });
+  connect(controls_.Memo1, &Memo::menuOpening, this, [this](QMenu* menu, QPoint at) {
+    MenuEntries entries(*menu);
+    AddOutputEntries(entries, at);
+    AddFileEntries(entries);
+  });
+  AddFileShortcuts();
   connect(controls_.Edit18, &Edit::menuOpening, this,
           [this](QMenu* menu, QPoint at) { AddExcludedEntries(*menu, at); });
   connect(controls_.Edit28, &Edit::menuOpening, this,
@@ -82,9 +111,12 @@ void TForm1::AddMenuEntries() {
     connect(box, &Edit::menuOpening, this, [this](QMenu* menu) { AddFilterBoxEntries(*menu); });
 }
 
-void TForm1::AddOutputEntries(QMenu& menu, QPoint at) {
+void TForm1::AddOutputEntries(MenuEntries& entries, QPoint at) {
   const std::string line = controls_.Memo1->LineAt(at);
-  MenuEntries entries(menu);
+  if (keeper_->Earlier()) {
+    entries.Add("restore-round", QStringLiteral("恢复上次的内容"),
+                Handler(&TForm1::RestoreRoundClick));
+  }
   entries
       .Add("fill-row", QString::fromStdString(FillRowEntryText(line)),
            Handler([this, line] { FillRowClick(line); }))
@@ -101,6 +133,40 @@ void TForm1::AddOutputEntries(QMenu& menu, QPoint at) {
   };
   for (const auto& entry : kWholeOutput)
     entries.Add(entry.name, QString::fromUtf8(entry.text), Handler(entry.click));
+}
+
+// The keys are shown beside the entries; the output area's own actions take them.
+void TForm1::AddFileEntries(MenuEntries& entries) {
+  QAction& save =
+      entries.Add("save-numbers", QStringLiteral("保存号码…"), Handler(&TForm1::SaveNumbersClick));
+  save.setShortcut(QKeySequence::Save);
+  save.setShortcutContext(Qt::WidgetShortcut);
+  QAction& open =
+      entries.Add("open-numbers", QStringLiteral("打开号码…"), Handler(&TForm1::OpenNumbersClick));
+  open.setShortcut(QKeySequence::Open);
+  open.setShortcutContext(Qt::WidgetShortcut);
+}
+
+void TForm1::AddFileShortcuts() {
+  const struct {
+    const char* name;
+    QKeySequence::StandardKey key;
+    void (TForm1::*handler)();
+  } shortcuts[] = {{"save-keys", QKeySequence::Save, &TForm1::SaveNumbersClick},
+                   {"open-keys", QKeySequence::Open, &TForm1::OpenNumbersClick}};
+  for (const auto& shortcut : shortcuts) {
+    auto* action = new QAction(controls_.Memo1);
+    action->setObjectName(QString::fromLatin1(shortcut.name));
+    action->setShortcut(shortcut.key);
+    action->setShortcutContext(Qt::WidgetShortcut);
+    Bind(action, &QAction::triggered, shortcut.handler);
+    controls_.Memo1->addAction(action);
+  }
+  // A drop from a file manager waits for the drop to end; the file opens after it.
+  connect(
+      controls_.Memo1, &Memo::fileDropped, this,
+      [this](const QString& path) { Handler([this, path] { OpenFile(path); })(); },
+      Qt::QueuedConnection);
 }
 
 void TForm1::AddExcludedEntries(QMenu& menu, QPoint at) {
@@ -237,6 +303,36 @@ void TForm1::AnalyseTicketsClick() {
       AnalyseTickets(controls_.Memo1->Text(), ParseInteger(controls_.Edit26->Text()),
                      ParseInteger(controls_.Edit27->Text()));
   ShowInformation(CoverageAnswer(coverage));
+}
+
+void TForm1::SaveNumbersClick() {
+  const QString path = files_.AskSave(this);
+  if (!path.isEmpty()) TicketFiles::Write(path, controls_.Memo1->Text());
+}
+
+void TForm1::OpenNumbersClick() {
+  const QString path = files_.AskOpen(this);
+  if (!path.isEmpty()) OpenFile(path);
+}
+
+// The output area's own undo takes the opened text back.
+void TForm1::OpenFile(const QString& path) {
+  if (const auto text = TicketFiles::Read(path)) controls_.Memo1->ReplaceUndoably(*text);
+}
+
+// One step that 撤销上一步 takes back whole, and the output area's own undo its text.
+void TForm1::RestoreRoundClick() {
+  const KeptRound& round = *keeper_->Earlier();
+  std::vector<TextBox*> others(controls_.filterBoxes.begin(), controls_.filterBoxes.end());
+  others.push_back(controls_.Memo1);
+  history_.Record(Pool(), others, [&] {
+    controls_.Edit26->SetText(round.basicCount);
+    controls_.Edit18->SetText(round.excluded);
+    controls_.Edit28->SetText(round.selected);
+    for (std::size_t i = 0; i < round.row.size(); ++i)
+      controls_.filterBoxes[i]->SetText(round.row[i]);
+    controls_.Memo1->ReplaceUndoably(QString::fromStdString(round.output));
+  });
 }
 
 void TForm1::UndoClick() { history_.Undo(Pool()); }

@@ -7,8 +7,10 @@
 
 #include "FailureReport.h"
 #include "FormLayout.h"
+#include "KeptRound.h"
 #include "NumberPool.h"
 #include "PoolHistory.h"
+#include "TicketFiles.h"
 #include "TicketGenerator.h"
 #include "VotingFilter.h"
 
@@ -18,6 +20,7 @@ class QMenu;
 namespace quorvane::ui {
 
 class MenuEntries;
+class RoundKeeper;
 
 // The main window. It only binds: each handler calls one core operation, which reads and writes
 // the window's boxes through the two small views the window gives it.
@@ -26,6 +29,9 @@ class TForm1 : public QWidget, private FilterForm, private PickForm {
 
  public:
   explicit TForm1(QWidget* parent = nullptr);
+
+  // Opens the file named on the command line into the output area, before the window shows.
+  void OpenAtStart(const QString& path);
 
  private:
   void FormCreate();
@@ -47,8 +53,16 @@ class TForm1 : public QWidget, private FilterForm, private PickForm {
   void PickFromSelectedClick();                          // 用选定号码机选
   void WheelFromSelectedClick();                         // 用选定号码旋转矩阵…
   void ClearRowClick();                                  // 清空筛选框, in every filter box
+  void SaveNumbersClick();             // 保存号码…, also Ctrl+S in the output
+  void OpenNumbersClick();             // 打开号码…, also Ctrl+O there
+  void OpenFile(const QString& path);  // also a file dropped on the output
+  void RestoreRoundClick();            // 恢复上次的内容
   void AddMenuEntries();
-  void AddOutputEntries(QMenu& menu, QPoint at);
+  void AddOutputEntries(MenuEntries& entries, QPoint at);
+  void AddFileEntries(MenuEntries& entries);
+  void AddFileShortcuts();
+  void KeepRound();
+  KeptRound Round() const;
   void AddExcludedEntries(QMenu& menu, QPoint at);
   void AddSelectedEntries(QMenu& menu);
   void AddFilterBoxEntries(QMenu& menu);
@@ -82,6 +96,8 @@ class TForm1 : public QWidget, private FilterForm, private PickForm {
   QAction* undoShortcut_ = nullptr;  // Ctrl+Z in the lists, which no menu shows
   QAction* redoShortcut_ = nullptr;  // Ctrl+Shift+Z and Ctrl+Y there
   QString lastDraw_;                 // offered again the next time 对奖… opens
+  TicketFiles files_;
+  RoundKeeper* keeper_ = nullptr;
 };
 
 }  // namespace quorvane::ui

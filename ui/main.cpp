@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -7,6 +6,7 @@
 #include "Application.h"
 #include "CommandLine.h"
 #include "Placement.h"
+#include "Platform.h"
 #include "TForm1.h"
 
 namespace {
@@ -28,12 +28,14 @@ int Answer(const quorvane::CommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
+  const std::vector<std::string> given = quorvane::ui::ProgramArguments(argc, argv);
+  const std::vector<std::string_view> arguments(given.begin(), given.end());
   const quorvane::CommandLine line = quorvane::ReadCommandLine(arguments);
   if (line.action != quorvane::CommandLine::Action::Run) return Answer(line);
 
   quorvane::ui::Application application(argc, argv);
   quorvane::ui::TForm1 form;
+  if (!line.file.empty()) form.OpenAtStart(quorvane::ui::FileNameOfArgument(line.file));
   // A window placed by -geometry stays where it was asked to go.
   if (!line.placedByOption) quorvane::ui::CentreOnDesktop(form);
   form.show();
