@@ -3,6 +3,8 @@
 #include <QIcon>
 #include <QString>
 
+#include "CommandLine.h"
+
 namespace quorvane::ui {
 
 // What differs between the desktops the program is built for, kept here and nowhere else.
@@ -14,5 +16,14 @@ QString QtTranslationsFolder();
 // The program's icon for its windows and the taskbar: the SVG drawing on Linux; on Windows, where
 // Qt is built without its SVG module, PNGs drawn from that SVG when the program is built.
 QIcon ApplicationIcon();
+
+// The desktop whose help --help prints.
+Desktop ThisDesktop();
+
+// Lets the answers to --help and --version, and a refusal, reach the terminal they were asked
+// in. A Windows window program has no console of its own, so there it joins the console of the
+// program that started it (cmd.exe, PowerShell) unless its output is redirected already; nothing
+// to do on Linux.
+void ReachTheCallersConsole();
 
 }  // namespace quorvane::ui
