@@ -52,6 +52,9 @@ CommandLine Refused(std::string error) {
 CommandLine ReadCommandLine(std::span<const std::string_view> arguments) {
   CommandLine line;
   bool operandsOnly = false;  // after "--"
+  // --help and --version answer for the whole line, but only for a line that is right throughout:
+  // `-v extra` is a mistake, not a version question, so the rest is read before answering.
+  auto answer = CommandLine::Action::Run;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
     const std::string_view name = operandsOnly ? std::string_view() : OptionName(argument);
@@ -66,9 +69,13 @@ CommandLine ReadCommandLine(std::span<const std::string_view> arguments) {
       line.file = argument;
       continue;
     }
-    if (argument == "-h" || argument == "--help") return {CommandLine::Action::Help, {}, false, {}};
-    if (argument == "-v" || argument == "--version") {
-      return {CommandLine::Action::Version, {}, false, {}};
+    const bool help = argument == "-h" || argument == "--help";
+    if (help || argument == "-v" || argument == "--version") {
+      // The first asked is answered, as GNU programs answer `--help --version` with the help.
+      if (answer == CommandLine::Action::Run) {
+        answer = help ? CommandLine::Action::Help : CommandLine::Action::Version;
+      }
+      continue;
     }
     if (Among(kQtFlags, name) || JoinedQtOption(name)) continue;
     if (!Among(kQtOptionsWithValue, name)) {
@@ -80,31 +87,54 @@ CommandLine ReadCommandLine(std::span<const std::string_view> arguments) {
     ++i;
     if (name == "geometry" || name == "qwindowgeometry") line.placedByOption = true;
   }
+  if (answer != CommandLine::Action::Run) {
+    // A file beside --help or --version is as stray as any other argument there.
+    if (!line.file.empty()) return Refused("unexpected argument '" + line.file + "'");
+    return {answer, {}, false, {}};
+  }
   return line;
 }
 
-std::string UsageText() {
-  return "Usage: quorvane [OPTION]... [QT-OPTION]... [FILE]\n"
-         "Machine-pick lottery tickets and narrow their numbers down with a voting filter,\n"
-         "in one window.\n"
-         "\n"
-         "FILE, a text file of tickets (UTF-8, UTF-16 or GB18030), opens into the output\n"
-         "area at start-up; one that cannot be opened is reported and the window opens as\n"
-         "usual.\n"
-         "\n"
-         "  -h, --help              print this help and exit\n"
-         "  -v, --version           print the version and exit\n"
-         "\n"
-         "Qt's options, among them:\n"
-         "  -platform NAME          the Qt platform plugin to show the window with\n"
-         "                          (xcb, wayland, offscreen)\n"
-         "  -display DISPLAY        the X display to open\n"
-         "  -geometry +X+Y          where to put the window (also -qwindowgeometry)\n"
-         "  -title TITLE            another caption for the window (also -qwindowtitle)\n"
-         "  -name NAME              the name the window manager knows the program by\n"
-         "  -stylesheet FILE        a Qt style sheet to draw the window with\n"
-         "\n"
-         "The manual: man quorvane\n";
+std::string UsageText(Desktop desktop) {
+  // Qt's options that matter here, each with where it works: the X11 ones mean nothing on
+  // Windows, where Qt knows the window's place and caption only by their long names.
+  struct QtOption {
+    std::string_view line;
+    bool onLinux;
+    bool onWindows;
+  };
+  static constexpr QtOption kQtOptions[] = {
+      {"  -platform NAME          the Qt platform plugin to show the window with\n"
+       "                          (xcb, wayland, offscreen)\n",
+       true, false},
+      {"  -display DISPLAY        the X display to open\n", true, false},
+      {"  -geometry +X+Y          where to put the window (also -qwindowgeometry)\n", true, false},
+      {"  -qwindowgeometry +X+Y   where to put the window\n", false, true},
+      {"  -title TITLE            another caption for the window (also -qwindowtitle)\n", true,
+       false},
+      {"  -qwindowtitle TITLE     another caption for the window\n", false, true},
+      {"  -name NAME              the name the window manager knows the program by\n", true, false},
+      {"  -stylesheet FILE        a Qt style sheet to draw the window with\n", true, true},
+  };
+  std::string text =
+      "Usage: quorvane [OPTION]... [QT-OPTION]... [FILE]\n"
+      "Machine-pick lottery tickets and narrow their numbers down with a voting filter,\n"
+      "in one window.\n"
+      "\n"
+      "FILE, a text file of tickets (UTF-8, UTF-16 or GB18030), opens into the output\n"
+      "area at start-up; one that cannot be opened is reported and the window opens as\n"
+      "usual.\n"
+      "\n"
+      "  -h, --help              print this help and exit\n"
+      "  -v, --version           print the version and exit\n"
+      "\n"
+      "Qt's options, among them:\n";
+  for (const QtOption& option : kQtOptions) {
+    if (desktop == Desktop::Windows ? option.onWindows : option.onLinux) text += option.line;
+  }
+  text += desktop == Desktop::Windows ? "\nThe manual: README.txt, beside quorvane.exe\n"
+                                      : "\nThe manual: man quorvane\n";
+  return text;
 }
 
 std::string VersionText() { return std::string("quorvane ") + kVersion + "\n"; }

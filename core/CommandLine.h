@@ -21,10 +21,13 @@ struct CommandLine {
 
 CommandLine ReadCommandLine(std::span<const std::string_view> arguments);
 
-// What --help prints: what the program is, its options, Qt's that matter, where the manual is.
-std::string UsageText();
+// The desktops whose help differs: which of Qt's options work there, and where the manual is.
+enum class Desktop { Linux, Windows };
 
-// What --version prints: "quorvane 5.88" and a line break.
+// What --help prints: what the program is, its options, Qt's that matter, where the manual is.
+std::string UsageText(Desktop desktop);
+
+// What --version prints: the program's name, a blank, the project's version and a line break.
 std::string VersionText();
 
 }  // namespace quorvane

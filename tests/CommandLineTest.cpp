@@ -26,6 +26,8 @@ TEST(ReadCommandLine, TellsHelpVersionQtsOptionsAndMistakesApart) {
       {{"-platform", "xcb", "-display", ":96", "-name", "lotto"}, Action::Run, ""},
       {{"--platform", "offscreen", "-reverse", "--nograb"}, Action::Run, ""},
       {{"-style=fusion", "-stylesheet", "a.qss", "-title", "x y"}, Action::Run, ""},
+      {{"-stylesheet=a.qss"}, Action::Run, ""},  // Qt's joined form
+      {{"--stylesheet=a b.qss", "-name", "q"}, Action::Run, ""},
       {{"-qwindowtitle", "--help"}, Action::Run, ""},  // a title that reads like an option
       {{"--frobnicate"}, Action::Refuse, "unknown option '--frobnicate'"},
       {{"-x"}, Action::Refuse, "unknown option '-x'"},
@@ -35,6 +37,13 @@ TEST(ReadCommandLine, TellsHelpVersionQtsOptionsAndMistakesApart) {
       {{"-"}, Action::Refuse, "unexpected argument '-'"},
       {{"-display"}, Action::Refuse, "option '-display' needs a value"},
       {{"--bogus", "--help"}, Action::Refuse, "unknown option '--bogus'"},
+      // A question about the program answers only a line that is right after it too.
+      {{"-v", "extra"}, Action::Refuse, "unexpected argument 'extra'"},
+      {{"--help", "--bogus"}, Action::Refuse, "unknown option '--bogus'"},
+      {{"--version", "-display"}, Action::Refuse, "option '-display' needs a value"},
+      {{"-v", "-platform", "offscreen"}, Action::Version, ""},
+      {{"--help", "--version"}, Action::Help, ""},
+      {{"-v", "-h"}, Action::Version, ""},
   };
   for (const auto& c : cases) {
     std::string shown;
@@ -72,6 +81,33 @@ TEST(ReadCommandLine, NotesAGeometryThatPlacesTheWindow) {
   EXPECT_TRUE(Read({"--qwindowgeometry", "+0+0", "-name", "q"}).placedByOption);
   EXPECT_FALSE(Read({"-name", "-geometry"}).placedByOption);  // a name, not the option
   EXPECT_FALSE(Read({"-title", "t"}).placedByOption);
+}
+
+TEST(UsageText, NamesOnlyWhatWorksOnTheDesktopItIsFor) {
+  const struct {
+    Desktop desktop;
+    std::vector<std::string_view> said;
+    std::vector<std::string_view> unsaid;
+  } cases[] = {
+      {Desktop::Linux,
+       {"--help", "--version", "-platform", "xcb", "-display", "-geometry", "-title", "-name",
+        "-stylesheet FILE", "man quorvane"},
+       {"README", ".exe"}},
+      {Desktop::Windows,
+       {"--help", "--version", "-qwindowgeometry", "-qwindowtitle", "-stylesheet FILE",
+        "README.txt, beside quorvane.exe"},
+       {"xcb", "wayland", "X display", "-display", "-geometry +", "-title ", "-name",
+        "window manager", "man quorvane"}},
+  };
+  for (const auto& c : cases) {
+    const std::string text = UsageText(c.desktop);
+    SCOPED_TRACE(text);
+    EXPECT_TRUE(text.starts_with("Usage: quorvane [OPTION]... [QT-OPTION]...\n"));
+    for (std::string_view said : c.said)
+      EXPECT_NE(text.find(said), std::string::npos) << said;
+    for (std::string_view unsaid : c.unsaid)
+      EXPECT_EQ(text.find(unsaid), std::string::npos) << unsaid;
+  }
 }
 
 }  // namespace

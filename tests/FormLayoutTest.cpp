@@ -168,7 +168,7 @@ TEST_F(FormLayout, ChineseFontsResolveToRealFaces) {
 }
 
 TEST_F(FormLayout, WindowIsFixedAndCaptioned) {
-  EXPECT_EQ(form.windowTitle(), "QuorvaneV5.88");
+  EXPECT_EQ(form.windowTitle(), "QuorvaneV" QUORVANE_VERSION);
   EXPECT_EQ(form.size(), QSize(688, 433));
   EXPECT_EQ(form.minimumSize(), form.maximumSize());
   EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);

@@ -1,6 +1,7 @@
 // The program as the terminal runs it. QUORVANE_PROGRAM is the built program's path, from CMake.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QProcess>
 
 namespace {
@@ -12,9 +13,11 @@ struct Ran {
   QString err;
 };
 
-// Runs the program with `arguments` and no display of any kind to open.
-Ran RunProgram(const QStringList& arguments) {
+// Runs the program with `arguments` and no display of any kind to open; its standard output goes
+// to `outputFile` when one is named.
+Ran RunProgram(const QStringList& arguments, const QString& outputFile = {}) {
   QProcess program;
+  if (!outputFile.isEmpty()) program.setStandardOutputFile(outputFile);
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
     environment.remove(QString::fromLatin1(name));
@@ -60,6 +63,8 @@ TEST(ProgramOptions, AMistakeIsOneLineAndTheUsageOnStandardErrorWithStatusTwo) {
       {{"--frobnicate"}, "quorvane: unknown option '--frobnicate'"},
       {{"-platform", "offscreen", "a.txt", "b.txt"}, "quorvane: unexpected argument 'b.txt'"},
       {{"-display"}, "quorvane: option '-display' needs a value"},
+      {{"-v", "extra"}, "quorvane: unexpected argument 'extra'"},
+      {{"--help", "-platform"}, "quorvane: option '-platform' needs a value"},
   };
   for (const auto& mistake : mistakes) {
     SCOPED_TRACE(mistake.arguments.join(' ').toStdString());
@@ -68,6 +73,17 @@ TEST(ProgramOptions, AMistakeIsOneLineAndTheUsageOnStandardErrorWithStatusTwo) {
     EXPECT_EQ(ran.exitCode, 2);
     EXPECT_EQ(ran.out, "");
     EXPECT_EQ(ran.err, QString::fromUtf8(mistake.error) + "\n" + help.out);
+  }
+}
+
+TEST(ProgramOptions, AnAnswerThatCannotBeWrittenIsAnErrorNotASuccess) {
+  if (!QFile::exists(QStringLiteral("/dev/full"))) GTEST_SKIP() << "no /dev/full here";
+  for (const char* asked : {"--help", "--version"}) {
+    SCOPED_TRACE(asked);
+    const Ran ran = RunProgram({QString::fromLatin1(asked)}, QStringLiteral("/dev/full"));
+    EXPECT_FALSE(ran.crashed);
+    EXPECT_EQ(ran.exitCode, 1);
+    EXPECT_EQ(ran.err, "quorvane: write error: No space left on device\n");
   }
 }
 

@@ -80,7 +80,7 @@ TEST_F(Window, OpensWithAFullPoolAndTheFocusInTheBasicCount) {
   EXPECT_EQ(Excluded(), "");
   EXPECT_EQ(form->findChild<QWidget*>("Memo1")->property("plainText").toString(), "");
   EXPECT_EQ(QApplication::focusWidget(), Box("Edit26"));
-  EXPECT_EQ(form->windowTitle(), "QuorvaneV5.88");
+  EXPECT_EQ(form->windowTitle(), "QuorvaneV" QUORVANE_VERSION);
 }
 
 TEST_F(Window, LeavingTheBasicCountRestoresThePool) {

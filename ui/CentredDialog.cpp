@@ -7,6 +7,10 @@ namespace quorvane::ui {
 CentredDialog::CentredDialog(QWidget* owner, const QString& title) : QDialog(owner) {
   setWindowTitle(title);
   setModal(true);
+  // Each dialog is laid out to one size, so its frame has no sizing border: Windows would offer
+  // sizing arrows on it that size nothing, and under wine the window manager draws a sizing
+  // handle below the dialog. Other platforms take the fixed size from the layout alone.
+  setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
 }
 
 void CentredDialog::showEvent(QShowEvent* event) {

@@ -7,6 +7,8 @@
 #ifdef Q_OS_WIN
 #include <shellapi.h>
 #include <windows.h>
+
+#include <cstdio>
 #else
 #include <iconv.h>
 #endif
@@ -30,6 +32,8 @@ QIcon ApplicationIcon() {
   return icon;
 }
 
+Desktop ThisDesktop() { return Desktop::Windows; }
+
 namespace {
 
 std::optional<std::string> FromCodePage(UINT page, std::string_view bytes) {
@@ -39,6 +43,15 @@ std::optional<std::string> FromCodePage(UINT page, std::string_view bytes) {
   std::wstring wide(static_cast<std::size_t>(units), L'\0');
   MultiByteToWideChar(page, MB_ERR_INVALID_CHARS, bytes.data(), size, wide.data(), units);
   return QString::fromStdWString(wide).toStdString();
+}
+
+// A standard handle that goes somewhere: a file, a pipe or a console the program was given. A
+// window program started from a console may hold a stale value that names nothing; the type
+// tells it apart.
+bool Given(DWORD which) {
+  const HANDLE handle = GetStdHandle(which);
+  return handle != nullptr && handle != INVALID_HANDLE_VALUE &&
+         GetFileType(handle) != FILE_TYPE_UNKNOWN;
 }
 
 }  // namespace
@@ -65,7 +78,21 @@ std::vector<std::string> ProgramArguments(int, char**) {
 
 QString FileNameOfArgument(const std::string& argument) { return QString::fromStdString(argument); }
 
+void ReachTheCallersConsole() {
+  const bool output = Given(STD_OUTPUT_HANDLE);
+  const bool error = Given(STD_ERROR_HANDLE);
+  if ((output && error) || !AttachConsole(ATTACH_PARENT_PROCESS)) return;
+  // The C library's streams were set up at start-up, without a console; they are opened again on
+  // the console joined, each only where nothing was given (`quorvane --help > help.txt` stays).
+  if (!output) std::freopen("CONOUT$", "w", stdout);
+  if (!error) std::freopen("CONOUT$", "w", stderr);
+}
+
 #else
+
+Desktop ThisDesktop() { return Desktop::Linux; }
+
+void ReachTheCallersConsole() {}
 
 QString QtTranslationsFolder() { return QLibraryInfo::path(QLibraryInfo::TranslationsPath); }
 

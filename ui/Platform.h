@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "CommandLine.h"
+
 namespace quorvane::ui {
 
 // What differs between the desktops the program is built for, kept here and nowhere else.
@@ -32,5 +34,14 @@ std::vector<std::string> ProgramArguments(int argc, char** argv);
 
 // The name of a file given on the command line (as ProgramArguments has it), for Qt.
 QString FileNameOfArgument(const std::string& argument);
+
+// The desktop whose help --help prints.
+Desktop ThisDesktop();
+
+// Lets the answers to --help and --version, and a refusal, reach the terminal they were asked
+// in. A Windows window program has no console of its own, so there it joins the console of the
+// program that started it (cmd.exe, PowerShell) unless its output is redirected already; nothing
+// to do on Linux.
+void ReachTheCallersConsole();
 
 }  // namespace quorvane::ui

@@ -1,4 +1,6 @@
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,13 +17,19 @@ namespace {
 // need no display. A refused line exits 2, as the shell's own tools do for a usage error.
 int Answer(const quorvane::CommandLine& line) {
   using Action = quorvane::CommandLine::Action;
+  quorvane::ui::ReachTheCallersConsole();
+  const std::string usage = quorvane::UsageText(quorvane::ui::ThisDesktop());
   if (line.action == Action::Refuse) {
-    std::fprintf(stderr, "quorvane: %s\n%s", line.error.c_str(), quorvane::UsageText().c_str());
+    std::fprintf(stderr, "quorvane: %s\n%s", line.error.c_str(), usage.c_str());
     return 2;
   }
-  const std::string text =
-      line.action == Action::Help ? quorvane::UsageText() : quorvane::VersionText();
-  std::fputs(text.c_str(), stdout);
+  const std::string text = line.action == Action::Help ? usage : quorvane::VersionText();
+  // An answer that never arrived (a full disk, a closed pipe) is no success: said on standard
+  // error with status 1, the way GNU programs report it.
+  if (std::fputs(text.c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
+    std::fprintf(stderr, "quorvane: write error: %s\n", std::strerror(errno));
+    return 1;
+  }
   return 0;
 }
 
