@@ -146,11 +146,7 @@ void WheelDialog::StartSearch() {
   const int perTicket = request_.perTicket;
   const Guarantee g = Chosen();
   // A wheel kept ready is there before the first look; the search starts from it all the same.
-  if (const auto ready = ReadyWheel(numbers, perTicket, g)) {
-    Show(*ready);
-  } else {
-    Show(Wheel{});
-  }
+  Show(ReadyWheel(numbers, perTicket, g).value_or(Wheel{}));
   worker_ = std::jthread([this, search, numbers, perTicket, g](std::stop_token stop) {
     const auto better = [this, search](const Wheel& wheel) {
       QMetaObject::invokeMethod(
