@@ -3,15 +3,13 @@
 #include <algorithm>
 
 #include "NumberText.h"
-#include "TicketPaste.h"
+#include "TicketLines.h"
 #include "WheelPick.h"
 
 namespace quorvane {
 namespace {
 
-// Names shown before the rest is shortened to "…".
-constexpr std::size_t kNamesShown = 20;
-
+// The numbers, shortened to "…" past kNamesShown as lines' names are.
 std::string Names(const std::vector<std::string>& names) {
   std::string text;
   for (std::size_t i = 0; i < names.size() && i <= kNamesShown; ++i) {
@@ -56,24 +54,12 @@ std::vector<std::uint64_t> TicketMasks(const Wheel& wheel) {
 TicketCoverage AnalyseTickets(std::string_view lines, std::int32_t basic, int drawSize,
                               std::stop_token stop, std::uint64_t maxSteps) {
   TicketCoverage coverage;
+  const TicketLines read = ReadTicketLines(lines, basic);
+  coverage.leftOut = LeftOutText(read, "没有分析");
   std::vector<std::vector<std::int32_t>> tickets;
-  for (std::size_t lineNumber = 1; !lines.empty(); ++lineNumber) {
-    const std::size_t end = std::min(lines.find('\n'), lines.size());
-    TicketPaste paste = ReadTicketPaste(lines.substr(0, end));
-    lines.remove_prefix(std::min(end + 1, lines.size()));
-    if (paste.kind != TicketPaste::Kind::Ticket) continue;
-    std::vector<std::int32_t> ticket;
-    for (const std::string& number : paste.numbers)
-      ticket.push_back(ParseInteger(number));
-    std::ranges::sort(ticket);
-    if (ticket.front() < 1 || ticket.back() > basic ||
-        std::ranges::adjacent_find(ticket) != ticket.end()) {
-      coverage.leftOut.push_back(paste.label.empty() ? "第" + std::to_string(lineNumber) + "行"
-                                                     : std::move(paste.label));
-      continue;
-    }
-    coverage.numbers.insert(coverage.numbers.end(), ticket.begin(), ticket.end());
-    tickets.push_back(std::move(ticket));
+  for (const TicketLine& line : read.tickets) {
+    coverage.numbers.insert(coverage.numbers.end(), line.numbers.begin(), line.numbers.end());
+    tickets.push_back(line.numbers);
   }
   coverage.tickets = tickets.size();
   std::ranges::sort(coverage.numbers);
@@ -117,9 +103,7 @@ std::string CoverageAnswer(const TicketCoverage& coverage) {
                        std::to_string(coverage.numbers.size()) + "个号码（" + Names(numbers) + "）";
   for (const GuaranteeRow& row : coverage.rows)
     answer += "\n" + KeptText(row) + "　" + RowChanceText(row);
-  if (!coverage.leftOut.empty())
-    answer += "\n有" + std::to_string(coverage.leftOut.size()) + "行不是有效的号码，没有分析：" +
-              Names(coverage.leftOut);
+  if (!coverage.leftOut.empty()) answer += "\n" + coverage.leftOut;
   return answer;
 }
 

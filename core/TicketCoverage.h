@@ -46,13 +46,13 @@ inline constexpr std::string_view kNoTicketsToAnalyse = "机选结果中没有�
 struct TicketCoverage {
   std::vector<std::int32_t> numbers;  // the numbers the tickets use, ascending: the M
   std::size_t tickets = 0;
-  std::vector<std::string> leftOut;  // lines not analysed, by label or "第7行"
+  std::string leftOut;  // the lines not analysed, named with why (LeftOutText); empty for none
   std::vector<GuaranteeRow> rows;
   std::string refusal;  // why there is no answer; empty when there is one
 };
 
-// Reads the ticket lines of `lines` as 对奖 does (one line, one ticket: a label perhaps, and
-// numbers); a line whose numbers are not distinct numbers of 1..basic is left out and named.
+// Reads the ticket lines of `lines` as 对奖 does (ReadTicketLines): every line that is no ticket
+// of distinct numbers of 1..basic is left out and named with why.
 // Refuses without a ticket, over more than kMaxWheelNumbers numbers, and when the work goes
 // past `maxSteps`; an empty refusal with no rows when `stop` ended it.
 TicketCoverage AnalyseTickets(std::string_view lines, std::int32_t basic, int drawSize,
