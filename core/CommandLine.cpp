@@ -103,8 +103,10 @@ std::string UsageText(Desktop desktop) {
   };
   std::string text =
       "Usage: quorvane [OPTION]... [QT-OPTION]...\n"
-      "Machine-pick lottery tickets and narrow their numbers down with a voting filter,\n"
-      "in one window.\n"
+      // Every line shorter than 80 characters: a Windows console 80 wide adds an empty line
+      // after a line that fills it.
+      "Machine-pick lottery tickets and narrow their numbers down with a voting\n"
+      "filter, in one window.\n"
       "\n"
       "  -h, --help              print this help and exit\n"
       "  -v, --version           print the version and exit\n"
