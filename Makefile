@@ -80,7 +80,7 @@ format-check:
 tidy: build
 	@scripts/tidy.sh $(BUILD_DIR)
 
-# The Windows build, cross-compiled here: quorvane.exe, the zip and the installer in
+# The Windows build, cross-compiled here: quorvane.exe, the zip, the installer and the relink kit in
 # build/windows. Qt for Windows is built once from Debian's source into a cache outside the clone
 # (scripts/build-qt-windows.sh, 15-30 minutes on two cores) and reused after.
 .PHONY: windows windows-test
@@ -92,7 +92,7 @@ windows: deps
 	  QUORVANE_WINDOWS_QT=$$qt cmake --preset windows >/dev/null
 	@cmake --build --preset windows -j $(JOBS)
 	@cd $(WINDOWS_DIR) && cpack -G ZIP >/dev/null
-	@cmake --build --preset windows --target installer
+	@cmake --build --preset windows --target installer relink-kit
 	@ls -l $(WINDOWS_DIR)/ui/quorvane.exe $(WINDOWS_DIR)/quorvane-*.zip $(WINDOWS_DIR)/quorvane-*-setup.exe
 
 # The tests, the installer and the program's window under wine, in a throw-away wine prefix.

@@ -1,6 +1,7 @@
 # The Windows build: one program file, statically linked, that carries everything it needs: its
 # icon (an .ico for Explorer and PNGs for its windows, all drawn from the desktop SVG at build
-# time), a version resource, and Qt's Chinese translations of its own texts.
+# time), a version resource in English and Chinese, the application manifest, and Qt's Chinese
+# translations of its own texts.
 
 # No runtime DLLs beside the program (libgcc_s, libstdc++, winpthread); stripped in a release.
 add_link_options(-static $<$<CONFIG:Release>:-s>)
@@ -45,8 +46,14 @@ function(quorvane_windows_resources library program)
     set(QUORVANE_RC_VERSION ${PROJECT_VERSION_MAJOR},${PROJECT_VERSION_MINOR},${PROJECT_VERSION_PATCH},0)
   endif()
   set(QUORVANE_ICO ${ico})
+  # The manifest's version has four parts, as Windows requires.
+  string(REPLACE "," "." QUORVANE_MANIFEST_VERSION ${QUORVANE_RC_VERSION})
+  set(QUORVANE_MANIFEST ${CMAKE_CURRENT_BINARY_DIR}/quorvane.manifest)
+  configure_file(${PROJECT_SOURCE_DIR}/desktop/windows/quorvane.manifest.in ${QUORVANE_MANIFEST}
+                 @ONLY)
   configure_file(${PROJECT_SOURCE_DIR}/desktop/windows/quorvane.rc.in quorvane.rc @ONLY)
-  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/quorvane.rc PROPERTIES OBJECT_DEPENDS ${ico})
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/quorvane.rc
+                              PROPERTIES OBJECT_DEPENDS "${ico};${QUORVANE_MANIFEST}")
   target_sources(${program} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/quorvane.rc)
   # A window program: no console opens beside it.
   set_target_properties(${program} PROPERTIES WIN32_EXECUTABLE ON)

@@ -1,26 +1,83 @@
-# What a Windows user downloads, both made by `make windows` in build/windows:
-#   quorvane-<version>-windows-x86_64.zip  the program with README, LICENSE and CHANGELOG (cpack)
-#   quorvane-<version>-setup.exe           an installer for the user alone, no administrator
-#                                          rights asked (the `installer` target, NSIS)
+# What a Windows user downloads, all made by `make windows` in build/windows:
+#   quorvane-<version>-windows-x86_64.zip         the program with its readme, LICENSE, CHANGELOG
+#                                                 and the licences of what is linked into it (cpack)
+#   quorvane-<version>-setup.exe                  an installer for the user alone, no administrator
+#                                                 rights asked (the `installer` target, NSIS)
+#   quorvane-<version>-windows-x86_64-relink.zip  the program's object files and the scripts to
+#                                                 link it again with another Qt (`relink-kit`)
 set(QUORVANE_WINDOWS_NAME quorvane-${PROJECT_VERSION}-windows-x86_64)
+set(QUORVANE_RELINK_NAME ${QUORVANE_WINDOWS_NAME}-relink)
 
-# The documents as text files Notepad opens: .txt, CRLF line ends, UTF-8 with a byte-order mark
-# (older Notepads otherwise read the Chinese as the local code page).
-set(QUORVANE_WINDOWS_DOCUMENTS)
+# What the licence notice names: the Qt linked in, the Debian source it was built from (the
+# Windows Qt is built from the same qt6-base source as the build machine's Qt tools), and the
+# mingw-w64 and GCC runtimes.
+function(quorvane_debian_version package variable)
+  execute_process(COMMAND dpkg-query -W -f=\${Version} ${package}
+                  OUTPUT_VARIABLE version RESULT_VARIABLE failed)
+  if(failed OR version STREQUAL "")
+    message(FATAL_ERROR "no version of the Debian package ${package} to name in the notices")
+  endif()
+  set(${variable} ${version} PARENT_SCOPE)
+endfunction()
+execute_process(COMMAND dpkg-query -W -f=\${source:Version} qt6-base-dev
+                OUTPUT_VARIABLE QUORVANE_QT_SOURCE_VERSION)
+if(QUORVANE_QT_SOURCE_VERSION STREQUAL "")
+  message(FATAL_ERROR "no qt6-base-dev installed to name Qt's source version in the notices")
+endif()
+find_package(Qt6 REQUIRED COMPONENTS Core)
+set(QUORVANE_QT_VERSION ${Qt6Core_VERSION})
+quorvane_debian_version(mingw-w64-common QUORVANE_MINGW_VERSION)
+quorvane_debian_version(gcc-mingw-w64-base QUORVANE_GCC_VERSION)
+
+# The licence texts: Debian's copyright files of the sources linked in, and the licences they
+# refer to.
+set(licence_sources
+    Qt.txt=/usr/share/doc/libqt6core6/copyright
+    MinGW-w64.txt=/usr/share/doc/mingw-w64-common/copyright
+    GCC.txt=/usr/share/doc/gcc-mingw-w64-base/copyright
+    LGPL-3.txt=/usr/share/common-licenses/LGPL-3
+    GPL-3.txt=/usr/share/common-licenses/GPL-3
+    GPL-2.txt=/usr/share/common-licenses/GPL-2)
+
+# Every document as a text file Notepad opens: .txt, CRLF line ends, UTF-8 with a byte-order mark
+# (older Notepads otherwise read the Chinese as the local code page). Templates (.in) are filled
+# in with the project's values first.
 string(ASCII 239 187 191 utf8_bom)
-foreach(document README.md LICENSE CHANGELOG.md)
-  get_filename_component(name ${document} NAME_WE)
-  set(text ${PROJECT_BINARY_DIR}/windows/${name}.txt)
-  file(READ ${PROJECT_SOURCE_DIR}/${document} content)
+function(quorvane_windows_document source destination list)
+  if(NOT EXISTS ${source})
+    message(FATAL_ERROR "${source} is missing: it is shipped in the Windows packages")
+  endif()
+  file(READ ${source} content)
+  if(source MATCHES "\\.in$")
+    string(CONFIGURE "${content}" content @ONLY)
+  endif()
   string(REPLACE "\r\n" "\n" content "${content}")
   string(REPLACE "\n" "\r\n" content "${content}")
-  file(WRITE ${text} "${utf8_bom}${content}")
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${document})
-  list(APPEND QUORVANE_WINDOWS_DOCUMENTS ${text})
+  file(WRITE ${PROJECT_BINARY_DIR}/windows/${destination} "${utf8_bom}${content}")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+  set(${list} ${${list}} ${PROJECT_BINARY_DIR}/windows/${destination} PARENT_SCOPE)
+endfunction()
+
+# The readme is the Windows user's own; the developer README.md is not for them.
+set(QUORVANE_WINDOWS_DOCUMENTS)
+quorvane_windows_document(${PROJECT_SOURCE_DIR}/desktop/windows/README.txt.in README.txt
+                          QUORVANE_WINDOWS_DOCUMENTS)
+quorvane_windows_document(${PROJECT_SOURCE_DIR}/LICENSE LICENSE.txt QUORVANE_WINDOWS_DOCUMENTS)
+quorvane_windows_document(${PROJECT_SOURCE_DIR}/CHANGELOG.md CHANGELOG.txt
+                          QUORVANE_WINDOWS_DOCUMENTS)
+set(QUORVANE_WINDOWS_LICENCES)
+quorvane_windows_document(${PROJECT_SOURCE_DIR}/desktop/windows/licenses/README.txt.in
+                          licenses/README.txt QUORVANE_WINDOWS_LICENCES)
+foreach(licence IN LISTS licence_sources)
+  string(REPLACE "=" ";" licence ${licence})
+  list(GET licence 0 name)
+  list(GET licence 1 source)
+  quorvane_windows_document(${source} licenses/${name} QUORVANE_WINDOWS_LICENCES)
 endforeach()
 
 install(TARGETS quorvane RUNTIME DESTINATION .)
 install(FILES ${QUORVANE_WINDOWS_DOCUMENTS} DESTINATION .)
+install(FILES ${QUORVANE_WINDOWS_LICENCES} DESTINATION licenses)
 
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME quorvane)
@@ -36,5 +93,22 @@ configure_file(${PROJECT_SOURCE_DIR}/desktop/windows/installer.nsi.in installer.
 add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/${QUORVANE_INSTALLER}
                    COMMAND ${MAKENSIS} -V2 -NOCD ${PROJECT_BINARY_DIR}/installer.nsi
                    DEPENDS quorvane ${PROJECT_BINARY_DIR}/installer.nsi ${QUORVANE_WINDOWS_DOCUMENTS}
+                           ${QUORVANE_WINDOWS_LICENCES}
                    WORKING_DIRECTORY ${PROJECT_BINARY_DIR} VERBATIM)
 add_custom_target(installer DEPENDS ${PROJECT_BINARY_DIR}/${QUORVANE_INSTALLER})
+
+# The relink kit the LGPL asks for with a statically linked Qt: the program's object files as
+# they were linked, the link command with the Qt folder left open, and the scripts that build
+# Qt for Windows (cmake/RelinkKit.cmake).
+get_filename_component(qt_prefix ${Qt6_DIR}/../../.. ABSOLUTE)
+set(QUORVANE_RELINK_KIT ${PROJECT_BINARY_DIR}/${QUORVANE_RELINK_NAME}.zip)
+add_custom_command(OUTPUT ${QUORVANE_RELINK_KIT}
+                   COMMAND ${CMAKE_COMMAND} -DBINARY_DIR=${PROJECT_BINARY_DIR}
+                           -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DNAME=${QUORVANE_RELINK_NAME}
+                           -DQT_PREFIX=${qt_prefix}
+                           -P ${PROJECT_SOURCE_DIR}/cmake/RelinkKit.cmake
+                   DEPENDS quorvane ${PROJECT_SOURCE_DIR}/cmake/RelinkKit.cmake
+                           ${PROJECT_SOURCE_DIR}/desktop/windows/relink.sh
+                           ${PROJECT_SOURCE_DIR}/scripts/build-qt-windows.sh
+                   VERBATIM)
+add_custom_target(relink-kit DEPENDS ${QUORVANE_RELINK_KIT})

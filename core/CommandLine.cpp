@@ -118,12 +118,14 @@ std::string UsageText(Desktop desktop) {
   };
   std::string text =
       "Usage: quorvane [OPTION]... [QT-OPTION]... [FILE]\n"
-      "Machine-pick lottery tickets and narrow their numbers down with a voting filter,\n"
-      "in one window.\n"
+      // Every line shorter than 80 characters: a Windows console 80 wide adds an empty line
+      // after a line that fills it.
+      "Machine-pick lottery tickets and narrow their numbers down with a voting\n"
+      "filter, in one window.\n"
       "\n"
-      "FILE, a text file of tickets (UTF-8, UTF-16 or GB18030), opens into the output\n"
-      "area at start-up; one that cannot be opened is reported and the window opens as\n"
-      "usual.\n"
+      "FILE, a text file of tickets (UTF-8, UTF-16 or GB18030), opens into the\n"
+      "output area at start-up; one that cannot be opened is reported and the window\n"
+      "opens as usual.\n"
       "\n"
       "  -h, --help              print this help and exit\n"
       "  -v, --version           print the version and exit\n"

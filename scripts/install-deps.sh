@@ -19,10 +19,10 @@ for group in "$@"; do
     lintian) packages+=(lintian) ;;                   # Debian's checker of the .deb
     # The Windows build and its tests under wine: the cross compiler, Qt's source (fetched with
     # apt-get source, unpacked by dpkg-source), the icon tools, NSIS, GoogleTest's sources, and
-    # the real-window check on a private X server.
+    # the real-window check on a private X server; unzip for the relink kit's check.
     windows)
       packages+=(g++-mingw-w64-x86-64-posix dpkg-dev ninja-build qt6-base-dev-tools
-        librsvg2-bin imagemagick nsis googletest wine wine64 xvfb xauth xdotool xclip openbox)
+        librsvg2-bin imagemagick nsis googletest wine wine64 xvfb xauth xdotool xclip openbox unzip)
       ;;
     *) echo "unknown package group: $group" >&2 && exit 2 ;;
   esac

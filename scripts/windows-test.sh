@@ -45,6 +45,8 @@ trap 'exit 130' INT TERM
 make_prefix() {
   wineserver -p </dev/null >/dev/null 2>&1
   wineboot -i </dev/null >/dev/null 2>&1
+  # Debian's wine calls itself Windows 7; the program and its installer need Windows 10.
+  windows_version win10
   # The fonts the window asks for on a Chinese Windows, mapped to the CJK fonts Debian installs
   # (fonts-arphic-uming, fonts-arphic-ukai), in this prefix only.
   local key='HKCU\Software\Wine\Fonts\Replacements'
@@ -71,7 +73,15 @@ check_program_file() {
     grep -qx "$expected" <<<"$strings" || { echo "no $expected in the version resource" >&2 && return 1; }
   done
   x86_64-w64-mingw32-objdump -h "$exe" | grep -q '\.rsrc' || { echo "no resources" >&2 && return 1; }
-  echo "stands alone, $(stat -c %s "$exe") bytes, version resource $version"
+  # The manifest Windows reads at start-up, and the version block in Chinese beside the English.
+  local resources
+  resources=$(x86_64-w64-mingw32-windres "$exe" -O rc 2>/dev/null)
+  for expected in '1 24 /\* RT_MANIFEST \*/' '8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a' \
+    '>PerMonitorV2<' '<longPathAware[^>]*>true<' 'BLOCK "080404B0"' 'BLOCK "040904B0"' \
+    'Translation", 0x409, 1200, 0x804, 1200'; do
+    grep -q "$expected" <<<"$resources" || { echo "no $expected in the resources" >&2 && return 1; }
+  done
+  echo "stands alone, $(stat -c %s "$exe") bytes, version resource $version in English and Chinese, manifest"
 }
 
 # Wine hands a program WINEQT_* as QT_*: the off-screen platform's fonts are read from a folder,
@@ -82,35 +92,125 @@ run_tests() {
     ctest --test-dir "$build" -j "${JOBS:-2}" --output-on-failure --no-tests=error
 }
 
+# The Windows version the prefix reports: win7, win10...
+windows_version() {
+  wine winecfg -v "$1" </dev/null >/dev/null 2>&1
+}
+
+# The uninstall entry's value `name`, as reg prints it ("" when there is none).
+uninstall_value() {
+  wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\org.quorvane.Quorvane' \
+    /v "$1" </dev/null 2>/dev/null | tr -d '\r' | sed -n "s/^ *$1 *REG_[A-Z]* *//p"
+}
+
+# The uninstaller copies itself away and removes the folder from there: waits until it has.
+wait_for_removal() {
+  local tries
+  for tries in $(seq 50); do
+    [ -e "$1" ] || return 0
+    sleep 0.2
+  done
+  return 1
+}
+
 check_installer() {
-  local installer="$build/quorvane-$version-setup.exe" target='C:\users\Public\quorvane-test'
-  local folder
-  wine "$installer" /S "/D=$target" </dev/null >/dev/null 2>&1
-  folder=$(winepath -u "$target")
-  for file in quorvane.exe README.txt LICENSE.txt CHANGELOG.txt uninstall.exe; do
+  local installer="$build/quorvane-$version-setup.exe"
+  local first='C:\users\Public\quorvane-test' second='C:\users\Public\quorvane-moved'
+  local folder moved menu links size status=0
+  # Before Windows 10 the installer refuses, installing nothing.
+  windows_version win7
+  wine "$installer" /S "/D=$first" </dev/null >/dev/null 2>&1 || status=$?
+  windows_version win10
+  [ "$status" -ne 0 ] && [ ! -e "$(winepath -u "$first")" ] ||
+    { echo "the installer went on on Windows 7 (status $status)" >&2 && return 1; }
+  echo "refused on Windows 7 with status $status"
+  wine "$installer" /S "/D=$first" </dev/null >/dev/null 2>&1
+  folder=$(winepath -u "$first")
+  for file in quorvane.exe README.txt LICENSE.txt CHANGELOG.txt uninstall.exe licenses/README.txt \
+    licenses/Qt.txt licenses/LGPL-3.txt licenses/GPL-3.txt licenses/MinGW-w64.txt licenses/GCC.txt; do
     [ -f "$folder/$file" ] || { echo "the installer left no $file" >&2 && return 1; }
   done
   cmp "$folder/quorvane.exe" "$build/ui/quorvane.exe"
-  local menu
   menu=$(winepath -u "$(wine cmd /c echo %APPDATA% </dev/null 2>/dev/null | tr -d '\r')")
-  [ -f "$menu/Microsoft/Windows/Start Menu/Programs/Quorvane.lnk" ] ||
-    { echo "no Start-menu entry" >&2 && return 1; }
-  wine "$folder/uninstall.exe" /S </dev/null >/dev/null 2>&1
-  # The uninstaller copies itself away and removes the folder from there: wait for it.
-  local tries
-  for tries in $(seq 50); do
-    [ -e "$folder/quorvane.exe" ] || break
-    sleep 0.2
-  done
-  [ ! -e "$folder/quorvane.exe" ] || { echo "the uninstaller left the program" >&2 && return 1; }
-  [ ! -e "$menu/Microsoft/Windows/Start Menu/Programs/Quorvane.lnk" ] ||
-    { echo "the uninstaller left the Start-menu entry" >&2 && return 1; }
-  echo "installed into $target, Start-menu entry made, uninstalled"
+  menu="$menu/Microsoft/Windows/Start Menu/Programs"
+  [ -f "$menu/Quorvane.lnk" ] || { echo "no Start-menu entry" >&2 && return 1; }
+  # Settings shows the size from EstimatedSize, in KiB: about the program's.
+  size=$(($(uninstall_value EstimatedSize)))
+  [ "$size" -ge $(($(stat -c %s "$folder/quorvane.exe") / 1024)) ] ||
+    { echo "EstimatedSize is $size KiB, less than the program" >&2 && return 1; }
+  echo "installed into $first, Start-menu entry made, EstimatedSize $size KiB"
+
+  # Again, without a folder: an update of the installed copy, in its folder (the program, made
+  # old here, is written anew).
+  touch -d '2000-01-01' "$folder/quorvane.exe"
+  wine "$installer" /S </dev/null >/dev/null 2>&1
+  [ "$(stat -c %Y "$folder/quorvane.exe")" -gt "$(date -d '2000-01-02' +%s)" ] ||
+    { echo "installed again, the program in $first was not updated" >&2 && return 1; }
+  [ "$(uninstall_value InstallLocation)" = "$first" ] ||
+    { echo "installed again, the uninstall entry names $(uninstall_value InstallLocation)" >&2 && return 1; }
+  [ ! -e "$(winepath -u "$(wine cmd /c echo %LOCALAPPDATA% </dev/null 2>/dev/null | tr -d '\r')")/Programs/Quorvane" ] ||
+    { echo "installed again, a second copy went to the default folder" >&2 && return 1; }
+  echo "installed again: updated in $first"
+
+  # Into another folder: the first copy is removed, not orphaned.
+  wine "$installer" /S "/D=$second" </dev/null >/dev/null 2>&1
+  moved=$(winepath -u "$second")
+  [ -f "$moved/quorvane.exe" ] || { echo "no program in $second" >&2 && return 1; }
+  wait_for_removal "$folder" || { echo "installed elsewhere, $first is still there" >&2 && return 1; }
+  [ "$(uninstall_value InstallLocation)" = "$second" ] ||
+    { echo "the uninstall entry names $(uninstall_value InstallLocation), not $second" >&2 && return 1; }
+  links=$(find "$menu" -iname 'quorvane*.lnk' | wc -l)
+  [ "$links" -eq 1 ] || { echo "$links Start-menu entries" >&2 && return 1; }
+  echo "installed into $second: the copy in $first removed first"
+
+  wine "$moved/uninstall.exe" /S </dev/null >/dev/null 2>&1
+  wait_for_removal "$moved" || { echo "the uninstaller left $moved" >&2 && return 1; }
+  [ ! -e "$menu/Quorvane.lnk" ] || { echo "the uninstaller left the Start-menu entry" >&2 && return 1; }
+  [ -z "$(uninstall_value InstallLocation)" ] ||
+    { echo "the uninstaller left the uninstall entry" >&2 && return 1; }
+  echo "uninstalled: folder, Start-menu entry and uninstall entry gone"
+}
+
+# What wine's console shows on a terminal, as text: it moves the cursor over blanks.
+console_text() {
+  perl -pe 's/\e\[(\d*)C/" " x ($1 || 1)/ge; s/\e\[[0-9;?]*[A-Za-z]//g; s/\r//g'
+}
+
+# --help and a refusal typed in cmd.exe: the Windows help and the refusal arrive in its console,
+# with the exit status. (cmd on a terminal hands its handles on to any program; in a console
+# window of its own, wineconsole, a window program is handed none and reaches the console only
+# by joining it, which ReachTheCallersConsole does.)
+check_console_help() {
+  local shown
+  shown=$(cd "$build/ui" && script -qc "wine cmd /c quorvane.exe --help" /dev/null </dev/null | console_text)
+  grep -q '^Usage: quorvane ' <<<"$shown" || { echo "no help in the console: $shown" >&2 && return 1; }
+  grep -q 'README.txt' <<<"$shown" || { echo "the help does not point to README.txt" >&2 && return 1; }
+  ! grep -qE 'xcb|wayland|man quorvane' <<<"$shown" || { echo "the help names Linux: $shown" >&2 && return 1; }
+  shown=$(cd "$build/ui" && script -qc "wine cmd /c 'quorvane.exe -v extra & echo status %errorlevel%'" /dev/null </dev/null | console_text)
+  grep -q "unexpected argument 'extra'" <<<"$shown" && grep -q 'status 2' <<<"$shown" ||
+    { echo "-v extra was not refused with status 2 in the console: $shown" >&2 && return 1; }
+  echo "the help and a refusal (status 2) arrive in cmd's console"
+}
+
+# The relink kit links a working program from its object files and the Qt of this build.
+check_relink_kit() {
+  local kit qt relinked
+  kit=$(mktemp -d)
+  qt=$(sed -n 's/^Qt6_DIR:PATH=//p' "$build/CMakeCache.txt")
+  qt=$(cd "$qt/../../.." && pwd)
+  (cd "$kit" && unzip -q "$build/quorvane-$version-windows-x86_64-relink.zip")
+  relinked=$(sh "$kit/quorvane-$version-windows-x86_64-relink/relink.sh" "$qt")
+  [ "$(wine "$relinked" --version </dev/null 2>/dev/null | tr -d '\r')" = "quorvane $version" ] ||
+    { echo "the relinked program does not answer --version" >&2 && rm -rf "$kit" && return 1; }
+  echo "relinked from the kit: $(stat -c %s "$relinked") bytes (the build's: $(stat -c %s "$build/ui/quorvane.exe")), answers --version"
+  rm -rf "$kit"
 }
 
 step "program file" check_program_file
 step "wine prefix" make_prefix
 step "tests under wine" run_tests
 step "installer" check_installer
+step "help in the console" check_console_help
+step "relink kit" check_relink_kit
 step "the program in a real window" scripts/windows-window-check.sh "$build/ui/quorvane.exe" "$version"
 step "the round kept across a restart" scripts/round-restart-check.sh "$build/ui/quorvane.exe" "$version"

@@ -20,7 +20,7 @@ TEST(CentredDialog, TheProgramsDialogsHaveOneSizeAndNoSizingBorder) {
     const char* name;
     std::unique_ptr<CentredDialog> dialog;
   } dialogs[] = {
-      {"对奖", std::make_unique<DrawDialog>(nullptr, 33, QString())},
+      {"对奖", std::make_unique<DrawDialog>(nullptr, 33, 6, QString())},
       {"旋转矩阵", std::make_unique<WheelDialog>(
                        nullptr, WheelRequest{{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 6, 33})},
   };

@@ -103,6 +103,10 @@ TEST(UsageText, NamesOnlyWhatWorksOnTheDesktopItIsFor) {
     const std::string text = UsageText(c.desktop);
     SCOPED_TRACE(text);
     EXPECT_TRUE(text.starts_with("Usage: quorvane [OPTION]... [QT-OPTION]...\n"));
+    for (std::size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos;
+         start = end + 1) {
+      EXPECT_LT(end - start, 80u) << text.substr(start, end - start);
+    }
     for (std::string_view said : c.said)
       EXPECT_NE(text.find(said), std::string::npos) << said;
     for (std::string_view unsaid : c.unsaid)
