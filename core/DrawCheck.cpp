@@ -24,6 +24,7 @@ std::string NumbersText(const std::vector<std::string>& numbers) {
 
 std::string NumbersText(const std::vector<std::int32_t>& numbers) {
   std::vector<std::string> tokens;
+  tokens.reserve(numbers.size());
   for (std::int32_t number : numbers)
     tokens.push_back(FormatNumber(number));
   return NumbersText(tokens);

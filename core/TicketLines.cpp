@@ -74,7 +74,8 @@ TicketLines ReadTicketLines(std::string_view text, std::int32_t basicCount) {
     }
     TicketPaste paste = ReadTicketPaste(line);
     if (paste.kind == TicketPaste::Kind::Plain && paste.numbers.empty()) continue;  // blank
-    FilledLine& read = filled.emplace_back(LineName(lineNumber, std::move(paste.label)));
+    filled.push_back({LineName(lineNumber, std::move(paste.label)), std::nullopt});
+    FilledLine& read = filled.back();
     if (paste.kind == TicketPaste::Kind::Refused) continue;
     read.numbers.emplace();
     for (const std::string& number : paste.numbers)

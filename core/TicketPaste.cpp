@@ -200,10 +200,10 @@ std::optional<std::int32_t> HeaderTicketLength(std::string_view line) {
   return length;
 }
 
-TicketPaste ReadTicketPaste(std::string_view pasted) {
+TicketPaste ReadTicketPaste(std::string_view text) {
   using Kind = TicketPaste::Kind;
-  const std::string ordinary = OrdinaryDigits(pasted);
-  std::string_view text = ordinary;
+  const std::string ordinary = OrdinaryDigits(text);
+  text = ordinary;
   std::vector<std::string> numbers;
   std::string label;
   bool labelled = false;

@@ -114,7 +114,7 @@ TEST(ReadTicketPaste, ARefusedLineKeepsItsLabel) {
 
 TEST(HeaderTicketLength, ReadsTheCountEveryHeaderNames) {
   const struct {
-    const char* line;
+    const char* line = nullptr;
     std::optional<std::int32_t> length;
   } cases[] = {
       {"33选6随机选号结果", 6},
@@ -165,8 +165,8 @@ TEST(FirstFilledLine, KeepsTheFirstLineWithSomethingOnItWithoutItsBreak) {
 
 TEST(ReadPastedLine, DropsTheBlanksAroundOneNumber) {
   const struct {
-    const char* text;
-    const char* line;
+    const char* text = nullptr;
+    const char* line = nullptr;
     bool number = false;
   } cases[] = {
       {" ２０", "20", true},   {"０７\n", "07", true},  {" １ ２", " 1 2", false},
