@@ -73,7 +73,9 @@ TEST(ReadCommandLine, TakesOneFileToOpen) {
     EXPECT_EQ(line.action, Action::Run) << c.file;
     EXPECT_EQ(line.file, c.file);
   }
-  EXPECT_EQ(Read({"t.txt", "--help"}).action, Action::Help);
+  // Beside --help or --version a file is as stray as any other argument (`-v extra`).
+  EXPECT_EQ(Read({"t.txt", "--help"}).action, Action::Refuse);
+  EXPECT_EQ(Read({"-v", "t.txt"}).error, "unexpected argument 't.txt'");
 }
 
 TEST(ReadCommandLine, NotesAGeometryThatPlacesTheWindow) {
@@ -102,7 +104,7 @@ TEST(UsageText, NamesOnlyWhatWorksOnTheDesktopItIsFor) {
   for (const auto& c : cases) {
     const std::string text = UsageText(c.desktop);
     SCOPED_TRACE(text);
-    EXPECT_TRUE(text.starts_with("Usage: quorvane [OPTION]... [QT-OPTION]...\n"));
+    EXPECT_TRUE(text.starts_with("Usage: quorvane [OPTION]... [QT-OPTION]... [FILE]\n"));
     for (std::size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos;
          start = end + 1) {
       EXPECT_LT(end - start, 80u) << text.substr(start, end - start);

@@ -1042,7 +1042,7 @@ TEST_F(Round, AnalysingTheTicketsAnswersWithWhatTheyKeep) {
   EXPECT_TRUE(answer.starts_with("共3注，用了8个号码（01 02 03 04 05 06 07 08）\n中6保4　"))
       << answer;
   EXPECT_NE(answer.find("\n中1保1　"), std::string::npos) << answer;
-  EXPECT_TRUE(answer.ends_with("有1行不是有效的号码，没有分析：04")) << answer;
+  EXPECT_TRUE(answer.ends_with("有1行没有分析：\n号码不在01到33之间：1行（04）")) << answer;
   EXPECT_EQ(output->toPlainText().count('\n'), 3);  // the output stays as it was
 
   output->setPlainText("my notes");

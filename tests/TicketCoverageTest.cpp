@@ -66,8 +66,9 @@ TEST(TicketCoverage, LinesThatAreNoValidTicketAreNamedAndLeftOut) {
   EXPECT_EQ(coverage.tickets, 2u);
   EXPECT_EQ(coverage.numbers, (std::vector<std::int32_t>{3, 7, 12, 18, 25}));
   // As 对奖 names them: what was wrong with each, by label or line number.
-  EXPECT_TRUE(CoverageAnswer(coverage).ends_with("\n有3行没有分析：\n无法识别：1行（第5行）\n"
-                                                 "号码不在01到33之间：1行（02）\n号码重复：1行（第4行）"))
+  EXPECT_TRUE(
+      CoverageAnswer(coverage).ends_with("\n有3行没有分析：\n无法识别：1行（第5行）\n"
+                                         "号码不在01到33之间：1行（02）\n号码重复：1行（第4行）"))
       << CoverageAnswer(coverage);
 }
 
