@@ -34,6 +34,8 @@
 #include "Wheel.h"
 #include "WheelAnnealer.h"
 #include "WheelCases.h"
+#include "WheelCheck.h"
+#include "WheelSearch.h"
 
 namespace {
 

@@ -26,6 +26,8 @@
 #include "ShippedWheels.h"
 #include "Wheel.h"
 #include "WheelCases.h"
+#include "WheelCheck.h"
+#include "WheelSearch.h"
 
 namespace quorvane {
 namespace {

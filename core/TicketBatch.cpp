@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "FilterBatch.h"
 #include "NumberList.h"
 #include "NumberText.h"
 #include "TicketPaste.h"

@@ -14,6 +14,9 @@
 
 namespace quorvane {
 
+// Told to the player when the output area holds no ticket to filter.
+inline constexpr std::string_view kNoTicketsToFilter = "机选结果中没有可筛选的号码!";
+
 // Every ticket of the output area filtered in turn, as if each were pasted into the first filter
 // box and the filter button pressed, in slices that the window can space out between its own
 // work. The runs are made on copies of the boxes' texts, written back once at the end: a batch

@@ -183,4 +183,10 @@ void ClearRow(FilterForm& form) {
   form.FocusFirstEntry();
 }
 
+std::optional<std::vector<std::string>> TicketOfLine(std::string_view line) {
+  TicketPaste paste = ReadTicketPaste(line);
+  if (paste.kind != TicketPaste::Kind::Ticket) return std::nullopt;
+  return std::move(paste.numbers);
+}
+
 }  // namespace quorvane

@@ -29,6 +29,10 @@ struct TicketPaste {
 // is passed over as a label is. A longer number or any other character refuses the whole paste.
 TicketPaste ReadTicketPaste(std::string_view text);
 
+// The numbers of `line` when it reads as a ticket, as a pasted ticket line does ("01> 07 23 05"),
+// else nothing.
+std::optional<std::vector<std::string>> TicketOfLine(std::string_view line);
+
 // What the player is told when `count` numbers are to go into the row from `position` on and
 // the boxes from there to the last cannot take them all ("只能填入2个号码!"); none when they can.
 // Nothing of such a ticket is put in: a ticket cut short would be filtered as another one.

@@ -167,5 +167,13 @@ TEST(ClearRow, EmptiesEveryBoxAndLeavesThePoolAlone) {
   EXPECT_EQ(form.excluded.Writes() + form.selected.Writes(), poolWrites);
 }
 
+TEST(TicketOfLine, ReadsALineAsAPasteWould) {
+  EXPECT_EQ(TicketOfLine("01> 07 23"), (std::vector<std::string>{"07", "23"}));
+  EXPECT_EQ(TicketOfLine("03> 5"), std::vector<std::string>{"5"});
+  for (const char* other : {"", "5", "33选6随机选号结果", "01> 07 123", "03>"}) {
+    EXPECT_FALSE(TicketOfLine(other).has_value()) << other;
+  }
+}
+
 }  // namespace
 }  // namespace quorvane

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "ShippedWheels.h"
+#include "WheelCheck.h"
+#include "WheelSearch.h"
 
 namespace quorvane {
 

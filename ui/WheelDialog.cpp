@@ -9,6 +9,7 @@
 
 #include "MessageBoxes.h"
 #include "NumberText.h"
+#include "WheelSearch.h"
 
 namespace quorvane::ui {
 

@@ -1,52 +1,14 @@
 #pragma once
 
 #include <chrono>
-#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <stop_token>
-#include <vector>
+
+#include "Wheel.h"
 
 namespace quorvane {
-
-// A wheel's promise, 中p保t: whenever at least p of the drawn numbers lie among the wheel's
-// numbers, some ticket holds at least t of them.
-struct Guarantee {
-  int p = 0;
-  int t = 0;
-  friend bool operator==(Guarantee, Guarantee) = default;
-};
-
-inline constexpr int kMaxWheelNumbers = 64;
-inline constexpr std::size_t kMaxWheelTickets = 100000;
-
-// k distinct indices into the wheel's M numbers, 0..M-1, ascending.
-using WheelTicket = std::vector<int>;
-
-struct Wheel {
-  int numbers = 0;    // M
-  int perTicket = 0;  // k
-  Guarantee guarantee;
-  std::vector<WheelTicket> tickets;
-};
-
-// Every 中p保t with 1 <= t <= p <= min(k, M), in the order a drop-down shows them: p down, then
-// t down. Empty when M or k is below 1.
-std::vector<Guarantee> GuaranteesFor(int numbers, int perTicket);
-
-// 中k保(k-1), clipped to what GuaranteesFor offers ({0, 0} when it offers nothing).
-Guarantee DefaultGuarantee(int numbers, int perTicket);
-
-// Exhaustive: the wheel is well formed (1 <= k <= M <= kMaxWheelNumbers, its guarantee among
-// GuaranteesFor, every ticket k ascending indices in 0..M-1) and every p-subset of 0..M-1 meets
-// some ticket in at least t numbers.
-bool IsWheel(const Wheel& wheel);
-
-// The chance that at least p of `drawn` numbers drawn from 1..basic fall among `selected` given
-// ones: the hypergeometric tail. 1 for p <= 0, 0 for inputs no draw can have (drawn > basic,
-// selected > basic, p beyond drawn or selected).
-double GuaranteeChance(int basic, int drawn, int selected, int p);
 
 // True when no wheel for these inputs will be handed out: the inputs are not a wheel's (see
 // IsWheel), the smallest possible wheel already exceeds kMaxWheelTickets, the first wheel the
@@ -68,5 +30,14 @@ std::optional<Wheel> SearchWheel(int numbers, int perTicket, Guarantee g,
                                  std::chrono::milliseconds budget, std::stop_token stop,
                                  const std::function<void(const Wheel&)>& better,
                                  std::uint64_t seed = 1);
+
+// Where the search starts: from the shipped wheel where there is one (as SearchWheel does),
+// or always from the greedy wheel, which shows what the search finds on its own.
+enum class WheelStart { kShipped, kGreedy };
+
+std::optional<Wheel> SearchWheelFrom(WheelStart start, int numbers, int perTicket, Guarantee g,
+                                     std::chrono::milliseconds budget, std::stop_token stop,
+                                     const std::function<void(const Wheel&)>& better,
+                                     std::uint64_t seed = 1);
 
 }  // namespace quorvane

@@ -3,10 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Combinations.h"
-#include "UncoveredWalk.h"
-#include "WheelCheck.h"
-
 namespace quorvane {
 
 std::vector<Guarantee> GuaranteesFor(int numbers, int perTicket) {
@@ -21,18 +17,6 @@ Guarantee DefaultGuarantee(int numbers, int perTicket) {
   const int p = std::min(numbers, perTicket);
   if (p < 1) return {};
   return {p, std::clamp(perTicket - 1, 1, p)};
-}
-
-bool IsWheel(const Wheel& wheel) {
-  if (!IsWheelShape(wheel.numbers, wheel.perTicket, wheel.guarantee)) return false;
-  if (!CheckIsFeasible(wheel.numbers, wheel.guarantee)) return false;
-  for (const WheelTicket& ticket : wheel.tickets)
-    if (!IsTicketOf(ticket, wheel.numbers, wheel.perTicket)) return false;
-  const SubsetBits covered = CoveredSubsets(wheel);
-  const Guarantee g = wheel.guarantee;
-  if (g.p == g.t) return covered.All();
-  UncoveredWalk walk(wheel.numbers, g.p, g.t, covered);
-  return walk.Run([](const std::vector<int>&) { return false; });
 }
 
 // The tail of the hypergeometric distribution, term by term in logarithms, since 1..basic may

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "UncoveredWalk.h"
+
 namespace quorvane {
 namespace {
 
@@ -42,6 +44,18 @@ SubsetBits CoveredSubsets(const Wheel& wheel) {
   for (const WheelTicket& ticket : wheel.tickets)
     MarkSubsets(covered, ticket, wheel.guarantee.t);
   return covered;
+}
+
+bool IsWheel(const Wheel& wheel) {
+  if (!IsWheelShape(wheel.numbers, wheel.perTicket, wheel.guarantee)) return false;
+  if (!CheckIsFeasible(wheel.numbers, wheel.guarantee)) return false;
+  for (const WheelTicket& ticket : wheel.tickets)
+    if (!IsTicketOf(ticket, wheel.numbers, wheel.perTicket)) return false;
+  const SubsetBits covered = CoveredSubsets(wheel);
+  const Guarantee g = wheel.guarantee;
+  if (g.p == g.t) return covered.All();
+  UncoveredWalk walk(wheel.numbers, g.p, g.t, covered);
+  return walk.Run([](const std::vector<int>&) { return false; });
 }
 
 }  // namespace quorvane

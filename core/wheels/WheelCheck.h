@@ -7,6 +7,11 @@
 
 namespace quorvane {
 
+// Exhaustive: the wheel is well formed (1 <= k <= M <= kMaxWheelNumbers, its guarantee among
+// GuaranteesFor, every ticket k ascending indices in 0..M-1) and every p-subset of 0..M-1 meets
+// some ticket in at least t numbers.
+bool IsWheel(const Wheel& wheel);
+
 // The pieces IsWheel and the search share.
 
 // 1 <= k <= M <= kMaxWheelNumbers and g among GuaranteesFor(M, k).
