@@ -21,22 +21,6 @@ constexpr std::string_view kLead = "ghijklmnopqrstuvwxyz0123456789+/";
 
 #include "ShippedWheels.inc"
 
-// The k-subset of colex rank `rank`, ascending.
-WheelTicket Unrank(std::uint64_t rank, int k) {
-  WheelTicket ticket(k);
-  int c = k - 1;
-  while (Binomial(c + 1, k) <= rank)
-    ++c;
-  for (int i = k; i >= 1; --i) {
-    while (Binomial(c, i) > rank)
-      --c;
-    ticket[i - 1] = c;
-    rank -= Binomial(c, i);
-    --c;
-  }
-  return ticket;
-}
-
 Wheel Decode(const ShippedEntry& entry) {
   Wheel wheel{entry.numbers, entry.perTicket, {entry.p, entry.t}, {}};
   std::uint64_t rank = 0, delta = 0;
@@ -44,7 +28,7 @@ Wheel Decode(const ShippedEntry& entry) {
     if (const auto last = kLast.find(c); last != std::string_view::npos) {
       rank += delta * 32 + last;
       delta = 0;
-      wheel.tickets.push_back(Unrank(rank, entry.perTicket));
+      wheel.tickets.push_back(ColexUnrank(rank, entry.perTicket, entry.numbers));
     } else {
       delta = delta * 32 + kLead.find(c);
     }
