@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The shipped wheels (core/ShippedWheels.inc) and the long searches that find them.
+# The shipped wheels (core/wheels/ShippedWheels.inc) and the long searches that find them.
 #
 #   scripts/generate-wheels.sh --search [RESULTS] [GenerateWheels search options...]
 #       Searches (see bench/GenerateWheels.cpp for the options), writing every smaller wheel to
@@ -21,8 +21,8 @@ case "$mode" in
     out=$(mktemp)
     trap 'rm -f "$out"' EXIT
     build/release/bench/GenerateWheels import "$results" "$out"
-    cp "$out" core/ShippedWheels.inc
-    echo "core/ShippedWheels.inc: $(grep -c '^    {' core/ShippedWheels.inc) wheels"
+    cp "$out" core/wheels/ShippedWheels.inc
+    echo "core/wheels/ShippedWheels.inc: $(grep -c '^    {' core/wheels/ShippedWheels.inc) wheels"
     cmake --build --preset release --target WheelTest -j 2
     build/release/tests/WheelTest --gtest_filter='*Shipped*'
     ;;
