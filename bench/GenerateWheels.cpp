@@ -140,6 +140,9 @@ int Search(const std::filesystem::path& results, const std::vector<Case>& cases,
         return;
       }
       best = wheel;
+      // Another run may have written a smaller one meanwhile.
+      const auto onDisk = ReadFound(results / FileName(c), c);
+      if (onDisk && onDisk->tickets.size() <= wheel.tickets.size()) return;
       const double at = std::chrono::duration<double>(Clock::now() - began).count();
       WriteFound(results / FileName(c), wheel,
                  how + ", seed " + std::to_string(seed) + ", " + std::to_string(at) + " s");
