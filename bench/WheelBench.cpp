@@ -124,7 +124,8 @@ void PrintTable(std::chrono::milliseconds budget, const std::vector<int>& perTic
       std::fflush(stdout);
     }
   }
-  std::printf("Published sizes reached: %d of %d\n", reached, reached + missed);
+  if (reached + missed > 0)
+    std::printf("Published sizes reached: %d of %d\n", reached, reached + missed);
 }
 
 // The wheel the check is timed on: 中5保5 of 16 numbers, as the search finds it in 0.2 s.
