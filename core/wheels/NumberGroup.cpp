@@ -1,5 +1,6 @@
 #include "NumberGroup.h"
 
+#include <algorithm>
 #include <numeric>
 #include <sstream>
 
@@ -96,7 +97,9 @@ std::optional<NumberGroup> ParseNumberGroup(const std::string& spec, int numbers
 
 std::vector<std::string> CandidateGroups(int numbers) {
   std::vector<std::string> specs;
-  const auto add = [&specs](const std::string& spec) { specs.push_back(spec); };
+  const auto add = [&specs](const std::string& spec) {
+    if (std::find(specs.begin(), specs.end(), spec) == specs.end()) specs.push_back(spec);
+  };
   for (int fixed = 0; fixed <= 3 && numbers - fixed >= 2; ++fixed)
     add("c:" + std::to_string(numbers - fixed));
   for (int fixed = 0; fixed <= 2; ++fixed) {
