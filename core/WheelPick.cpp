@@ -8,6 +8,8 @@
 
 #include "NumberList.h"
 #include "NumberText.h"
+#include "ShippedWheels.h"
+#include "WheelCheck.h"
 
 namespace quorvane {
 
@@ -34,6 +36,12 @@ std::optional<WheelRequest> ReadWheelRequest(PickForm& form, std::string_view se
     return std::nullopt;
   }
   return WheelRequest{std::move(numbers), perTicket, basicCount};
+}
+
+std::optional<Wheel> ReadyWheel(int numbers, int perTicket, Guarantee g) {
+  auto wheel = ShippedWheel(numbers, perTicket, g);
+  if (wheel && !IsWheel(*wheel)) wheel.reset();
+  return wheel;
 }
 
 std::string GuaranteeName(Guarantee guarantee) {

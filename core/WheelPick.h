@@ -30,6 +30,10 @@ struct WheelRequest {
 // numbers than kMaxWheelNumbers and a k beyond them; the output is never touched.
 std::optional<WheelRequest> ReadWheelRequest(PickForm& form, std::string_view selectedList);
 
+// The shipped wheel for these inputs once the check has taken it: what the dialog shows before
+// the search has looked at anything. Nothing where none is shipped.
+std::optional<Wheel> ReadyWheel(int numbers, int perTicket, Guarantee g);
+
 // "中6保5".
 std::string GuaranteeName(Guarantee guarantee);
 

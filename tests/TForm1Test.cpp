@@ -944,6 +944,31 @@ TEST_F(Round, FilteringWithoutTicketsOnlyTellsThePlayer) {
   EXPECT_EQ(Selected(), kAllOfThirtyThree);
 }
 
+TEST_F(Round, AnalysingTheTicketsAnswersWithWhatTheyKeep) {
+  ModalBoxes boxes;
+  auto* output = form->findChild<QPlainTextEdit*>("Memo1");
+  // A wheel typed by hand over eight numbers, one line with a number outside 1..33.
+  output->setPlainText(
+      "01> 01 02 03 04 05 06\n02> 01 02 03 04 07 08\n03> 05 06 07 08 01 02\n04> 01 02 40");
+  const Choice choice = Choose(Memo1(), LineAt(0), "analyse-tickets");
+  EXPECT_EQ(choice.outcome, Choice::Outcome::Chosen);
+  boxes.Settle(1);
+  ASSERT_EQ(boxes.Seen().size(), 1u);
+  const std::string answer = boxes.Seen()[0].text.toStdString();
+  EXPECT_EQ(choice.entries.mid(1, 3), QStringList({"逐注筛选全部号码", "对奖…", "保号分析…"}));
+  EXPECT_TRUE(answer.starts_with("共3注，用了8个号码（01 02 03 04 05 06 07 08）\n中6保4　"))
+      << answer;
+  EXPECT_NE(answer.find("\n中1保1　"), std::string::npos) << answer;
+  EXPECT_TRUE(answer.ends_with("有1行不是有效的号码，没有分析：04")) << answer;
+  EXPECT_EQ(output->toPlainText().count('\n'), 3);  // the output stays as it was
+
+  output->setPlainText("my notes");
+  EXPECT_EQ(Choose(Memo1(), LineAt(0), "analyse-tickets").outcome, Choice::Outcome::Chosen);
+  boxes.Settle(2);
+  ASSERT_EQ(boxes.Seen().size(), 2u);
+  EXPECT_EQ(boxes.Seen()[1].text, "机选结果中没有可分析的号码!");
+}
+
 TEST_F(Round, UndoTakesBackResetsStepByStep) {
   EXPECT_EQ(Choose(Box("Edit18"), {5, 5}, "undo-pool").outcome, Choice::Outcome::Disabled);
   ExcludeByRun("05");

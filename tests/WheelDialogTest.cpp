@@ -1,7 +1,10 @@
+#include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableWidget>
 
 #include <algorithm>
 #include <set>
@@ -9,6 +12,10 @@
 
 #include "ModalBoxes.h"
 #include "RoundWindow.h"
+#include "ShippedWheels.h"
+#include "TicketCoverage.h"
+#include "Wheel.h"
+#include "WheelDialog.h"
 
 namespace quorvane::testing {
 namespace {
@@ -214,6 +221,130 @@ TEST_F(WheelDialogRound, WhatNoWheelCanBeBuiltFromIsRefusedBeforeTheDialog) {
     EXPECT_EQ(Output(), "earlier tickets");
   }
   EXPECT_EQ(player.Opened(), 0);
+}
+
+// The largest x that every h of `numbers` keep, one h-subset after another.
+int KeptPlainly(const std::vector<Ticket>& tickets, const std::vector<int>& numbers, int h) {
+  int x = 0;
+  while (x < h && Guarantees(tickets, numbers, h, x + 1))
+    ++x;
+  return x;
+}
+
+TEST_F(WheelDialogRound, TheLevelsTableIsWhatTheWrittenWheelKeeps) {
+  const std::vector<int> selected = {3, 5, 8, 13, 21, 22, 29, 31};
+  const struct { int downs; } cases[] = {{0}, {6}, {14}};  // 中6保5, 中5保4, 中4保1
+  for (const auto& c : cases) {
+    QStringList kept, chances;
+    QString state;
+    DialogPlayer player(kDialog, [&](QDialog& dialog) {
+      QComboBox* box = GuaranteeBox(dialog);
+      for (int i = 0; i < c.downs; ++i)
+        QTest::keyClick(box, Qt::Key_Down);
+      AwaitWheel(dialog);
+      auto* table = dialog.findChild<QTableWidget*>("wheel-levels");
+      // The search may still find a smaller wheel: what is written is what was shown last.
+      EXPECT_TRUE(QTest::qWaitFor(
+          [&] {
+            return Shown(dialog, "wheel-levels-state").isEmpty() &&
+                   !Shown(dialog, "wheel-tickets").contains(QStringLiteral("正在"));
+          },
+          15000));
+      state = Shown(dialog, "wheel-levels-state");
+      for (int row = 0; row < table->rowCount(); ++row) {
+        kept << table->item(row, 0)->text();
+        chances << table->item(row, 1)->text();
+      }
+      QTest::keyClick(box, Qt::Key_Return);
+    });
+    ASSERT_EQ(ChooseInSelected("wheel-from-selected").outcome, Choice::Outcome::Chosen);
+    QStringList lines = Output().split('\n');
+    lines.removeFirst();
+    const std::vector<Ticket> tickets = TicketLines(lines);
+    QStringList expectedKept, expectedChances;
+    for (int h = 6; h >= 1; --h) {
+      const int x = KeptPlainly(tickets, selected, h);
+      expectedKept << (x == 0 ? QStringLiteral("中%1不保").arg(h)
+                              : QStringLiteral("中%1保%2").arg(h).arg(x));
+      expectedChances << QString::fromStdString(ChanceText(HitChance(33, 6, 8, h)));
+    }
+    EXPECT_EQ(state, "");
+    EXPECT_EQ(kept, expectedKept) << c.downs;
+    EXPECT_EQ(chances, expectedChances);
+  }
+}
+
+TEST_F(WheelDialogRound, AShippedWheelIsShownBeforeTheSearchHasRun) {
+  // Made here rather than through the menu, so that no event is handled before the look.
+  const WheelRequest request{{3, 5, 8, 13, 21, 22, 29, 31}, 6, 33};
+  const auto shipped = ShippedWheel(8, 6, {6, 5});
+  ASSERT_TRUE(shipped.has_value());
+  ui::WheelDialog dialog(nullptr, request);
+  EXPECT_EQ(Shown(dialog, "wheel-tickets"),
+            QStringLiteral("%1注（正在寻找更少的注数…）").arg(shipped->tickets.size()));
+  EXPECT_TRUE(Button(dialog, QDialogButtonBox::Ok)->isEnabled());
+  ASSERT_TRUE(dialog.Best().has_value());
+  EXPECT_EQ(dialog.Best()->tickets, shipped->tickets);
+}
+
+TEST_F(WheelDialogRound, TheSearchingNoteGoesWhenTheSearchEndsAndTheCaptionNamesP) {
+  // Over six numbers one ticket is the wheel for every guarantee and the search ends at once.
+  Box("Edit28")->setText("03 05 08 13 21 22 ");
+  BoxRecorder boxes;  // closes a refusal, were there one
+  QString tickets, captionAt4, captionAt54;
+  DialogPlayer player(kDialog, [&](QDialog& dialog) {
+    QComboBox* box = GuaranteeBox(dialog);
+    QTest::keyClick(box, Qt::Key_Down);  // 中6保4
+    const auto captionOf = [&dialog] {
+      for (QLabel* label : dialog.findChildren<QLabel*>())
+        if (label->buddy() == dialog.findChild<QLabel*>("wheel-chance")) return label->text();
+      return QString();
+    };
+    captionAt4 = captionOf();
+    for (int i = 0; i < 5; ++i)
+      QTest::keyClick(box, Qt::Key_Down);  // 中5保4
+    captionAt54 = captionOf();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !Shown(dialog, "wheel-tickets").contains(QStringLiteral("正在")); }));
+    tickets = Shown(dialog, "wheel-tickets");
+    QTest::keyClick(box, Qt::Key_Return);
+  });
+  ASSERT_EQ(ChooseInSelected("wheel-from-selected").outcome, Choice::Outcome::Chosen);
+  Settle(boxes, 0);
+  EXPECT_TRUE(boxes.Seen().empty());
+  EXPECT_EQ(captionAt4, "中6的机会：");
+  EXPECT_EQ(captionAt54, "中5的机会：");
+  EXPECT_EQ(tickets, "1注");
+  // Tickets that take every selected number are written as any wheel is.
+  EXPECT_EQ(Output(), "选定号码6选6旋转矩阵中5保4共1注\n01> 03 05 08 13 21 22");
+}
+
+// Every object of the dialog's accessibility tree whose state says it has the focus, by role and
+// name: what a screen reader's bridge reads out when the focus moves.
+QStringList FocusedInTree(QAccessibleInterface* node) {
+  QStringList focused;
+  if (node->state().focused)
+    focused << QStringLiteral("%1 %2").arg(node->role()).arg(node->text(QAccessible::Name));
+  for (int i = 0; i < node->childCount(); ++i)
+    focused << FocusedInTree(node->child(i));
+  return focused;
+}
+
+TEST_F(WheelDialogRound, TabToOkIsHeardAsTheButtonAlone) {
+  QStringList focused;
+  QString okText;
+  DialogPlayer player(kDialog, [&](QDialog& dialog) {
+    AwaitWheel(dialog);
+    QPushButton* ok = Button(dialog, QDialogButtonBox::Ok);
+    okText = ok->text();
+    for (int i = 0; i < 10 && QApplication::focusWidget() != ok; ++i)
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), ok);
+    focused = FocusedInTree(QAccessible::queryAccessibleInterface(&dialog));
+    dialog.reject();
+  });
+  ASSERT_EQ(ChooseInSelected("wheel-from-selected").outcome, Choice::Outcome::Chosen);
+  EXPECT_EQ(focused, QStringList({QStringLiteral("%1 %2").arg(QAccessible::Button).arg(okText)}));
 }
 
 }  // namespace

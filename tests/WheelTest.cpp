@@ -155,6 +155,8 @@ TEST(Wheel, MalformedWheelsAreRejected) {
   };
   for (const Wheel& wheel : bad)
     EXPECT_FALSE(IsWheel(wheel)) << "M=" << wheel.numbers << " " << wheel.guarantee;
+  // The first ticket alone keeps the guarantee: the repeated number is the only fault.
+  EXPECT_FALSE(IsWheel(Wheel{7, 6, {6, 5}, {{0, 1, 2, 3, 4, 5}, {0, 1, 2, 3, 6, 6}}}));
 }
 
 TEST(Wheel, GuaranteesRunFromTheStrongestDown) {
@@ -205,6 +207,11 @@ TEST(Wheel, GuaranteeChanceIsTheHypergeometricTail) {
     EXPECT_NEAR(GuaranteeChance(c.basic, c.drawn, c.selected, c.p),
                 EnumeratedChance(c.basic, c.drawn, c.selected, c.p), 1e-12)
         << c.basic << " " << c.drawn << " " << c.selected << " " << c.p;
+    EXPECT_NEAR(HitChance(c.basic, c.drawn, c.selected, c.p),
+                EnumeratedChance(c.basic, c.drawn, c.selected, c.p) -
+                    EnumeratedChance(c.basic, c.drawn, c.selected, c.p + 1),
+                1e-12)
+        << "exactly " << c.p << " of " << c.basic << " " << c.drawn << " " << c.selected;
   }
   // All six of 6 out of 33 on the six selected: one draw in 33 choose 6.
   EXPECT_NEAR(GuaranteeChance(33, 6, 6, 6) * 1107568.0, 1.0, 1e-9);
@@ -245,6 +252,24 @@ TEST(Wheel, AllTheNumbersOnOneTicketIsTheWheelForAnyGuarantee) {
   const auto single = SearchWheel(7, 6, {6, 5}, 100ms, {}, {});
   ASSERT_TRUE(single.has_value());
   EXPECT_EQ(single->tickets.size(), 1u);
+}
+
+TEST(Wheel, TheFirstWheelBuiltIsNoLargerThanBefore) {
+  // The sizes of the first wheel the search built where it had no shipped wheel to start from.
+  const struct {
+    Shape shape;
+    std::size_t before;
+  } cases[] = {{{10, 6, {6, 5}}, 18}, {{21, 6, {6, 5}}, 2395}};
+  for (const auto& c : cases) {
+    std::size_t first = 0;
+    const auto wheel = SearchWheelFrom(WheelStart::kGreedy, c.shape.numbers, c.shape.perTicket,
+                                       c.shape.g, 0ms, {}, [&](const Wheel& found) {
+                                         if (first == 0) first = found.tickets.size();
+                                       });
+    ASSERT_TRUE(wheel.has_value()) << c.shape;
+    EXPECT_GT(first, 0u) << c.shape;
+    EXPECT_LE(first, c.before) << c.shape;
+  }
 }
 
 TEST(Wheel, TooBigIsToldApartFromStopped) {

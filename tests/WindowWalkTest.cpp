@@ -1432,7 +1432,8 @@ const QString kUndoEntry = QStringLiteral("撤销上一步");
 const QString kRedoEntry = QStringLiteral("重做上一步");
 
 const QStringList kOutputEntries = {QStringLiteral("填入筛选框"),
-                                    QStringLiteral("逐注筛选全部号码"), QStringLiteral("对奖…")};
+                                    QStringLiteral("逐注筛选全部号码"), QStringLiteral("对奖…"),
+                                    QStringLiteral("保号分析…")};
 const QStringList kSelectedEntries = {QStringLiteral("用选定号码机选"),
                                       QStringLiteral("用选定号码旋转矩阵…"), kUndoEntry,
                                       kRedoEntry};

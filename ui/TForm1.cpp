@@ -21,6 +21,7 @@
 #include "NumberText.h"
 #include "PasteGuard.h"
 #include "RandomSource.h"
+#include "TicketCoverage.h"
 #include "TicketPaste.h"
 #include "WheelDialog.h"
 #include "WheelPick.h"
@@ -87,9 +88,18 @@ void TForm1::AddOutputEntries(QMenu& menu, QPoint at) {
       .Add("fill-row", QString::fromStdString(FillRowEntryText(line)),
            Handler([this, line] { FillRowClick(line); }))
       .setEnabled(TicketOfLine(line).has_value());
-  entries.Add("filter-every-ticket", QStringLiteral("逐注筛选全部号码"),
-              Handler(&TForm1::FilterEveryTicketClick));
-  entries.Add("check-draw", QStringLiteral("对奖…"), Handler(&TForm1::CheckDrawClick));
+  // The entries that act on all of the output, in the order the menu shows them.
+  static constexpr struct {
+    const char* name;
+    const char* text;
+    void (TForm1::*click)();
+  } kWholeOutput[] = {
+      {"filter-every-ticket", "逐注筛选全部号码", &TForm1::FilterEveryTicketClick},
+      {"check-draw", "对奖…", &TForm1::CheckDrawClick},
+      {"analyse-tickets", "保号分析…", &TForm1::AnalyseTicketsClick},
+  };
+  for (const auto& entry : kWholeOutput)
+    entries.Add(entry.name, QString::fromUtf8(entry.text), Handler(entry.click));
 }
 
 void TForm1::AddExcludedEntries(QMenu& menu, QPoint at) {
@@ -218,6 +228,13 @@ void TForm1::CheckDrawClick() {
   if (dialog.exec() != QDialog::Accepted) return;
   lastDraw_ = dialog.Text();
   ShowInformation(DrawCheck(tickets, dialog.Numbers()).Answer());
+}
+
+void TForm1::AnalyseTicketsClick() {
+  const TicketCoverage coverage =
+      AnalyseTickets(controls_.Memo1->Text(), ParseInteger(controls_.Edit26->Text()),
+                     ParseInteger(controls_.Edit27->Text()));
+  ShowInformation(CoverageAnswer(coverage));
 }
 
 void TForm1::UndoClick() { history_.Undo(Pool()); }

@@ -40,6 +40,7 @@ class TForm1 : public QWidget, private FilterForm, private PickForm {
   void FillRowClick(const std::string& line);  // 填入筛选框: the line under the mouse to the row
   void FilterEveryTicketClick();               // 逐注筛选全部号码
   void CheckDrawClick();                       // 对奖…: the output's tickets against a draw
+  void AnalyseTicketsClick();                  // 保号分析…: what the output's tickets keep
   void UndoClick();                            // 撤销上一步, also Ctrl+Z in either list
   void RedoClick();  // 重做上一步, also Ctrl+Shift+Z and Ctrl+Y there
   void RestoreNumbersClick(const QStringList& numbers);  // 移回选定号码

@@ -1,14 +1,18 @@
 #include "WheelDialog.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "MessageBoxes.h"
 #include "NumberText.h"
+#include "TicketCoverage.h"
 #include "WheelSearch.h"
 
 namespace quorvane::ui {
@@ -26,6 +30,8 @@ QString NumbersText(const std::vector<std::int32_t>& numbers) {
 
 // Numbers shown on one line of the dialog before it wraps.
 constexpr int kNumbersPerLine = 16;
+// Levels shown before the table scrolls.
+constexpr int kLevelsShown = 7;
 
 }  // namespace
 
@@ -62,12 +68,43 @@ WheelDialog::WheelDialog(QWidget* owner, WheelRequest request)
   chanceCaption_->setBuddy(chance_);
   form->addRow(chanceCaption_, chance_);
 
+  const int most = std::min(request_.perTicket, static_cast<int>(request_.numbers.size()));
+  levels_ = new QTableWidget(most, 2);
+  levels_->setObjectName(QStringLiteral("wheel-levels"));
+  levels_->setAccessibleName(QStringLiteral("各级保号"));
+  levels_->setHorizontalHeaderLabels(
+      {QStringLiteral("各级保号"), QStringLiteral("恰好中这么多的机会")});
+  levels_->verticalHeader()->hide();
+  levels_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  levels_->setSelectionMode(QAbstractItemView::NoSelection);
+  levels_->setTabKeyNavigation(false);
+  levels_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  levels_->horizontalHeader()->setStretchLastSection(true);
+  levels_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  levels_->setFixedHeight(levels_->horizontalHeader()->sizeHint().height() +
+                          levels_->verticalHeader()->defaultSectionSize() *
+                              std::min(most, kLevelsShown) +
+                          2 * levels_->frameWidth());
+  // A cell left current counts as focused after the focus has moved on: a screen reader would
+  // announce it beside the control that holds the focus.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old) {
+    if (old == levels_) levels_->selectionModel()->clearCurrentIndex();
+  });
+  levelsState_ = new QLabel;
+  levelsState_->setObjectName(QStringLiteral("wheel-levels-state"));
+  levelsState_->setWordWrap(true);
+
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
   ok_ = buttons->button(QDialogButtonBox::Ok);
+  // The box hands the focus on to its first button; as that button's proxy it counts as focused
+  // itself, and a screen reader then announces a nameless panel along with 确定.
+  buttons->setFocusProxy(nullptr);
   connect(buttons, &QDialogButtonBox::accepted, this, &WheelDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &WheelDialog::reject);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
+  layout->addWidget(levels_);
+  layout->addWidget(levelsState_);
   layout->addWidget(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -80,7 +117,10 @@ WheelDialog::WheelDialog(QWidget* owner, WheelRequest request)
   StartSearch();
 }
 
-WheelDialog::~WheelDialog() { worker_.request_stop(); }
+WheelDialog::~WheelDialog() {
+  worker_.request_stop();
+  levelsWorker_.request_stop();
+}
 
 QLabel* WheelDialog::AddRow(QFormLayout& form, const QString& caption, const char* name) {
   auto* value = new QLabel;
@@ -102,10 +142,11 @@ void WheelDialog::StartSearch() {
   best_.reset();
   tooBig_ = false;
   searching_ = true;
-  ShowTickets();
   const int numbers = static_cast<int>(request_.numbers.size());
   const int perTicket = request_.perTicket;
   const Guarantee g = Chosen();
+  // A wheel kept ready is there before the first look; the search starts from it all the same.
+  Show(ReadyWheel(numbers, perTicket, g).value_or(Wheel{}));
   worker_ = std::jthread([this, search, numbers, perTicket, g](std::stop_token stop) {
     const auto better = [this, search](const Wheel& wheel) {
       QMetaObject::invokeMethod(
@@ -120,8 +161,53 @@ void WheelDialog::StartSearch() {
 
 void WheelDialog::ShowBetter(int search, const Wheel& wheel) {
   if (search != search_ || !isVisible()) return;
-  best_ = wheel;
+  if (best_ && best_->tickets.size() <= wheel.tickets.size()) return;
+  Show(wheel);
+}
+
+// An empty wheel clears what was shown. The levels are worked out beside the dialog, since a
+// wheel of thousands of tickets takes a while; a newer wheel stops that work for the last one.
+void WheelDialog::Show(const Wheel& wheel) {
+  const int shown = ++shown_;
+  if (wheel.tickets.empty()) {
+    best_.reset();
+  } else {
+    best_ = wheel;
+  }
   ShowTickets();
+  for (int row = 0; row < levels_->rowCount(); ++row)
+    for (int column = 0; column < 2; ++column)
+      levels_->setItem(row, column, new QTableWidgetItem);
+  levelsState_->setText(best_ ? QStringLiteral("正在计算各级保号…") : QString());
+  if (!best_) {
+    levelsWorker_ = {};
+    return;
+  }
+  levelsWorker_ = std::jthread([this, shown, numbers = wheel.numbers, masks = TicketMasks(wheel),
+                                most = levels_->rowCount()](std::stop_token stop) {
+    GuaranteeLevels levels = FindGuaranteeLevels(numbers, masks, most, stop);
+    if (levels.outcome == GuaranteeLevels::Outcome::kStopped) return;
+    QMetaObject::invokeMethod(
+        this, [this, shown, levels = std::move(levels)] { ShowLevels(shown, levels); },
+        Qt::QueuedConnection);
+  });
+}
+
+void WheelDialog::ShowLevels(int shown, const GuaranteeLevels& levels) {
+  if (shown != shown_) return;
+  if (levels.outcome == GuaranteeLevels::Outcome::kTooLarge) {
+    levelsState_->setText(QStringLiteral("注数太多，无法逐一核对各级保号。"));
+    return;
+  }
+  levelsState_->clear();
+  const auto rows = GuaranteeRows(levels.kept, request_.basicCount, request_.perTicket,
+                                  static_cast<int>(request_.numbers.size()));
+  for (int i = 0; i < static_cast<int>(rows.size()) && i < levels_->rowCount(); ++i) {
+    const GuaranteeRow& row = rows[static_cast<std::size_t>(i)];
+    levels_->item(i, 0)->setText(FromUtf8(KeptText(row)));
+    levels_->item(i, 1)->setText(FromUtf8(ChanceText(row.chance)));
+    levels_->item(i, 1)->setToolTip(FromUtf8(RowChanceText(row)));
+  }
 }
 
 void WheelDialog::SearchEnded(int search, bool tooBig) {
@@ -168,6 +254,7 @@ void WheelDialog::accept() {
 
 void WheelDialog::done(int result) {
   worker_.request_stop();
+  levelsWorker_.request_stop();
   CentredDialog::done(result);
 }
 

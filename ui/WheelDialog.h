@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CentredDialog.h"
+#include "GuaranteeLevels.h"
 #include "Wheel.h"
 #include "WheelPick.h"
 
@@ -13,13 +14,15 @@ class QComboBox;
 class QFormLayout;
 class QLabel;
 class QPushButton;
+class QTableWidget;
 
 namespace quorvane::ui {
 
 // Turns the selected numbers into a wheel (用选定号码旋转矩阵): the player chooses the guarantee
 // and sees, while the search goes on beside the dialog, how many tickets the smallest wheel found
-// so far takes and how likely a draw meets the guarantee's condition. 确定 is open once a wheel is
-// known; the dialog hands out the one it shows.
+// so far takes, how likely a draw meets the guarantee's condition, and what that wheel keeps at
+// every level of drawn numbers. 确定 is open once a wheel is known; the dialog hands out the one
+// it shows.
 class WheelDialog : public CentredDialog {
  public:
   WheelDialog(QWidget* owner, WheelRequest request);
@@ -42,6 +45,8 @@ class WheelDialog : public CentredDialog {
   void SearchEnded(int search, bool tooBig);
   void ShowTickets();
   void ShowChance();
+  void Show(const Wheel& wheel);
+  void ShowLevels(int wheel, const GuaranteeLevels& levels);
 
   const WheelRequest request_;
   const std::vector<Guarantee> guarantees_;
@@ -49,13 +54,17 @@ class WheelDialog : public CentredDialog {
   QLabel* tickets_ = nullptr;
   QLabel* chanceCaption_ = nullptr;
   QLabel* chance_ = nullptr;
+  QTableWidget* levels_ = nullptr;
+  QLabel* levelsState_ = nullptr;
   QPushButton* ok_ = nullptr;
   std::optional<Wheel> best_;
   bool searching_ = false;
   bool tooBig_ = false;
   int search_ = 0;  // which search the results coming back belong to
-  // Last, so that it is stopped and joined before anything it reports to goes away.
+  int shown_ = 0;   // which wheel shown the levels coming back belong to
+  // Last, so that they are stopped and joined before anything they report to goes away.
   std::jthread worker_;
+  std::jthread levelsWorker_;
 };
 
 }  // namespace quorvane::ui

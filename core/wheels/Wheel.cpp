@@ -19,21 +19,23 @@ Guarantee DefaultGuarantee(int numbers, int perTicket) {
   return {p, std::clamp(perTicket - 1, 1, p)};
 }
 
-// The tail of the hypergeometric distribution, term by term in logarithms, since 1..basic may
-// reach 2147483647 and its binomials overflow any floating type.
-double GuaranteeChance(int basic, int drawn, int selected, int p) {
-  if (p <= 0) return 1.0;
+// Term by term in logarithms, since 1..basic may reach 2147483647 and its binomials overflow any
+// floating type.
+double HitChance(int basic, int drawn, int selected, int hits) {
   if (basic < 1 || drawn < 0 || selected < 0 || drawn > basic || selected > basic) return 0.0;
+  if (hits < 0 || hits > std::min(drawn, selected) || drawn - hits > basic - selected) return 0.0;
   const auto logChoose = [](double n, double r) {
     return std::lgamma(n + 1) - std::lgamma(r + 1) - std::lgamma(n - r + 1);
   };
   const double n = basic, k = drawn, m = selected;
-  const double logAll = logChoose(n, k);
+  return std::min(1.0, std::exp(logChoose(m, hits) + logChoose(n - m, k - hits) - logChoose(n, k)));
+}
+
+double GuaranteeChance(int basic, int drawn, int selected, int p) {
+  if (p <= 0) return 1.0;
   double chance = 0.0;
-  for (int i = p; i <= std::min(drawn, selected); ++i) {
-    if (drawn - i > basic - selected) continue;
-    chance += std::exp(logChoose(m, i) + logChoose(n - m, k - i) - logAll);
-  }
+  for (int i = p; i <= std::min(drawn, selected); ++i)
+    chance += HitChance(basic, drawn, selected, i);
   return std::min(chance, 1.0);
 }
 

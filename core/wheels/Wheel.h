@@ -39,4 +39,7 @@ Guarantee DefaultGuarantee(int numbers, int perTicket);
 // selected > basic, p beyond drawn or selected).
 double GuaranteeChance(int basic, int drawn, int selected, int p);
 
+// The chance that exactly `hits` of them do: one term of that tail.
+double HitChance(int basic, int drawn, int selected, int hits);
+
 }  // namespace quorvane
