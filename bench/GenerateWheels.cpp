@@ -1,23 +1,38 @@
-// Runs the wheel search long on the cases WheelBench shows (6 numbers a ticket, 7 to 20
-// numbers, its eight guarantees), each from the wheel shipped so far, and writes the table of
-// the best ones to core/wheels/ShippedWheels.inc. Only checked wheels are written, and a case keeps
-// its shipped wheel unless the run found a smaller one.
+// Finds the wheels the program ships, and turns the best found into core's table.
 //
-//   GenerateWheels <out.inc> [--budget_ms=N] [--seed=S] [--only=P/T]
-// --only (which may be given more than once) searches the cases of that guarantee alone and keeps
-// the other shipped wheels as they are, so that the hard cases can be given more time.
-// scripts/generate-wheels.sh builds and runs it.
+//   GenerateWheels search <results> [--k=6] [--cases=M/P/T,...] [--groups=auto|SPEC,...]
+//                  [--method=anneal|tabu|both] [--seconds=N] [--polish=N] [--seed=S]
+//     Searches each case (by default every M of 7..20 and every guarantee for k numbers a ticket)
+//     for N seconds a group of the numbers and method (see NumberGroup.h and OrbitAnnealer.h;
+//     "auto" tries the candidate groups for M; both methods by default), then polishes the best
+//     wheel ticket by ticket for --polish seconds. Each wheel smaller than the best so far (shipped
+//     or in <results>) is checked over every draw and written to <results>/k<k>-m<M>-p<P>t<T>.txt
+//     at once, so that nothing found is lost when a run is cut.
+//   GenerateWheels import <results> <out.inc>
+//     Writes the table of the smallest checked wheel of each case, shipped or found, to <out.inc>.
+// scripts/generate-wheels.sh builds and runs both.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "Combinations.h"
+#include "GreedyWheel.h"
+#include "NumberGroup.h"
+#include "OrbitAnnealer.h"
 #include "ShippedWheels.h"
 #include "Wheel.h"
+#include "WheelAnnealer.h"
 #include "WheelCases.h"
 #include "WheelCheck.h"
 #include "WheelSearch.h"
@@ -25,83 +40,270 @@
 namespace {
 
 using quorvane::Guarantee;
-using quorvane::kCaseFewestNumbers;
-using quorvane::kCaseGuarantees;
-using quorvane::kCaseMostNumbers;
-using quorvane::kCasePerTicket;
 using quorvane::Wheel;
+using Clock = std::chrono::steady_clock;
+using Method = quorvane::OrbitAnnealer::Method;
 
-std::uint64_t Mask(const quorvane::WheelTicket& ticket) {
-  std::uint64_t mask = 0;
-  for (const int x : ticket)
-    mask |= std::uint64_t{1} << x;
-  return mask;
+using Case = quorvane::WheelCase;
+
+std::string FileName(const Case& c) {
+  return "k" + std::to_string(c.perTicket) + "-m" + std::to_string(c.numbers) + "-p" +
+         std::to_string(c.g.p) + "t" + std::to_string(c.g.t) + ".txt";
 }
 
-void Write(const char* path, const std::vector<Wheel>& wheels) {
+std::optional<Wheel> ReadFound(const std::filesystem::path& path, const Case& c) {
+  std::ifstream in(path);
+  if (!in) return std::nullopt;
+  Wheel wheel{c.numbers, c.perTicket, c.g, {}};
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream numbers(line);
+    quorvane::WheelTicket ticket;
+    int x = 0;
+    while (numbers >> x)
+      ticket.push_back(x - 1);
+    wheel.tickets.push_back(ticket);
+  }
+  if (!quorvane::IsWheel(wheel)) {
+    std::fprintf(stderr, "%s: not a wheel, ignored\n", path.c_str());
+    return std::nullopt;
+  }
+  return wheel;
+}
+
+// Written beside and renamed over, so that a run cut short never leaves half a file.
+void WriteFound(const std::filesystem::path& path, const Wheel& wheel, const std::string& how) {
+  const std::filesystem::path part = path.string() + ".part";
+  {
+    std::ofstream out(part);
+    out << "# " << wheel.tickets.size() << " tickets, " << how << "\n";
+    for (const auto& ticket : wheel.tickets) {
+      for (std::size_t i = 0; i < ticket.size(); ++i)
+        out << (i ? " " : "") << ticket[i] + 1;
+      out << "\n";
+    }
+  }
+  std::filesystem::rename(part, path);
+}
+
+Clock::time_point Later(double seconds) {
+  return Clock::now() +
+         std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+}
+
+std::optional<Wheel> Best(const std::filesystem::path& results, const Case& c) {
+  std::optional<Wheel> best = quorvane::ShippedWheel(c.numbers, c.perTicket, c.g);
+  if (best && !quorvane::IsWheel(*best)) best.reset();
+  const auto found = ReadFound(results / FileName(c), c);
+  if (found && (!best || found->tickets.size() < best->tickets.size())) best = found;
+  return best;
+}
+
+std::optional<Wheel> Greedy(const Case& c) {
+  return quorvane::BuildGreedyWheel(c.numbers, c.perTicket, c.g, {}).wheel;
+}
+
+// Drops the least needed ticket and anneals again while time lasts, as the dialog's search does.
+void Polish(Wheel start, Clock::time_point end, std::uint64_t seed,
+            const std::function<void(const Wheel&)>& better) {
+  if (!quorvane::WheelAnnealer::Fits(start.numbers, start.perTicket, start.guarantee)) return;
+  quorvane::WheelAnnealer annealer(start, seed);
+  std::size_t best = start.tickets.size();
+  const std::uint64_t bound =
+      quorvane::WheelLowerBound(start.numbers, start.perTicket, start.guarantee);
+  while (Clock::now() < end && annealer.Tickets() > bound) {
+    if (annealer.Cost() == 0) annealer.DropLeastNeededTicket();
+    annealer.Anneal(1024);
+    if (annealer.Cost() == 0 && annealer.Tickets() < best) {
+      best = annealer.Tickets();
+      better(annealer.Current());
+    }
+  }
+}
+
+int Search(const std::filesystem::path& results, const std::vector<Case>& cases,
+           const std::vector<std::string>& groups, const std::vector<Method>& methods,
+           double seconds, double polish, std::uint64_t seed) {
+  std::filesystem::create_directories(results);
+  const Clock::time_point began = Clock::now();
+  for (const Case& c : cases) {
+    std::optional<Wheel> best = Best(results, c);
+    const std::optional<Wheel> greedy = Greedy(c);
+    if (!best) best = greedy;
+    const std::size_t before = best ? best->tickets.size() : 0;
+    const std::uint64_t bound = quorvane::WheelLowerBound(c.numbers, c.perTicket, c.g);
+    const auto offer = [&](const Wheel& wheel, const std::string& how) {
+      if (best && wheel.tickets.size() >= best->tickets.size()) return;
+      if (!quorvane::IsWheel(wheel)) {
+        std::fprintf(stderr, "  %s gave a wheel that fails the check\n", how.c_str());
+        return;
+      }
+      best = wheel;
+      // Another run may have written a smaller one meanwhile.
+      const auto onDisk = ReadFound(results / FileName(c), c);
+      if (onDisk && onDisk->tickets.size() <= wheel.tickets.size()) return;
+      const double at = std::chrono::duration<double>(Clock::now() - began).count();
+      WriteFound(results / FileName(c), wheel,
+                 how + ", seed " + std::to_string(seed) + ", " + std::to_string(at) + " s");
+      std::printf("  %zu by %s at %.1f s\n", wheel.tickets.size(), how.c_str(), at);
+      std::fflush(stdout);
+    };
+    std::printf("k=%d M=%d 中%d保%d: from %zu (greedy %zu, bound %llu)\n", c.perTicket, c.numbers,
+                c.g.p, c.g.t, before, greedy ? greedy->tickets.size() : 0,
+                static_cast<unsigned long long>(bound));
+    std::fflush(stdout);
+    if (before <= bound) continue;
+    std::vector<std::string> specs = groups;
+    if (specs.size() == 1 && specs[0] == "auto") specs = quorvane::CandidateGroups(c.numbers);
+    for (const std::string& spec : specs) {
+      const auto group = quorvane::ParseNumberGroup(spec, c.numbers);
+      if (!group || !quorvane::OrbitAnnealer::Fits(c.numbers, c.perTicket, c.g, *group)) continue;
+      for (const auto method : methods) {
+        if (best && best->tickets.size() <= bound) break;
+        const std::string how =
+            (method == Method::kTabu ? "tabu, group " : "annealing, group ") + spec;
+        quorvane::OrbitAnnealer annealer(c.numbers, c.perTicket, c.g, *group, method, seed);
+        std::size_t groupBest = 0;
+        annealer.Run(Later(seconds), {}, [&](const Wheel& wheel) {
+          groupBest = wheel.tickets.size();
+          offer(wheel, how);
+        });
+        std::printf("    %-22s %6zu orbits: %zu\n", how.c_str(), annealer.TicketOrbits(),
+                    groupBest);
+        std::fflush(stdout);
+      }
+    }
+    if (best && polish > 0)
+      Polish(*best, Later(polish), seed, [&](const Wheel& wheel) { offer(wheel, "polish"); });
+  }
+  return 0;
+}
+
+// The table's form is ShippedWheels.cpp's: per wheel, the differences of its tickets' ascending
+// colex ranks in base 32, leading digits from one alphabet and the last from another.
+std::string Encode(const Wheel& wheel) {
+  constexpr std::string_view kLast = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdef";
+  constexpr std::string_view kLead = "ghijklmnopqrstuvwxyz0123456789+/";
+  std::vector<std::uint64_t> ranks;
+  for (const auto& ticket : wheel.tickets)
+    ranks.push_back(quorvane::ColexRank(ticket));
+  std::sort(ranks.begin(), ranks.end());
+  std::string text;
+  std::uint64_t previous = 0;
+  for (const std::uint64_t rank : ranks) {
+    std::uint64_t delta = rank - previous;
+    previous = rank;
+    std::string digits(1, kLast[delta % 32]);
+    for (delta /= 32; delta != 0; delta /= 32)
+      digits.insert(digits.begin(), kLead[delta % 32]);
+    text += digits;
+  }
+  return text;
+}
+
+void WriteTable(const char* path, const std::vector<Wheel>& wheels) {
   std::ofstream out(path);
   out << "// Generated by scripts/generate-wheels.sh from this program's own search; do not "
          "edit.\n";
   out << "constexpr ShippedEntry kShippedEntries[] = {\n";
-  std::size_t first = 0;
   for (const Wheel& w : wheels) {
+    out << "    // " << w.numbers << " numbers, " << w.perTicket << " a ticket, 中" << w.guarantee.p
+        << "保" << w.guarantee.t << ", " << w.tickets.size() << " tickets\n";
     out << "    {" << w.numbers << ", " << w.perTicket << ", " << w.guarantee.p << ", "
-        << w.guarantee.t << ", " << first << ", " << w.tickets.size() << "},\n";
-    first += w.tickets.size();
-  }
-  out << "};\nconstexpr std::uint64_t kShippedMasks[] = {\n";
-  for (const Wheel& w : wheels) {
-    out << "    // " << w.numbers << " numbers, 中" << w.guarantee.p << "保" << w.guarantee.t
-        << ", " << w.tickets.size() << " tickets\n";
-    for (std::size_t i = 0; i < w.tickets.size(); ++i) {
-      char hex[24];
-      std::snprintf(hex, sizeof hex, "0x%llx,",
-                    static_cast<unsigned long long>(Mask(w.tickets[i])));
-      out << (i % 8 == 0 ? "    " : " ") << hex << (i % 8 == 7 ? "\n" : "");
-    }
-    if (w.tickets.size() % 8 != 0) out << "\n";
+        << w.guarantee.t << ",\n";
+    const std::string text = Encode(w);
+    for (std::size_t i = 0; i < text.size(); i += 88)
+      out << "     \"" << text.substr(i, 88) << "\"" << (i + 88 >= text.size() ? "},\n" : "\n");
   }
   out << "};\n";
+}
+
+// A case is shipped only where the search beat the greedy wheel, which the dialog builds at once.
+int Import(const std::filesystem::path& results, const char* out) {
+  std::vector<Wheel> wheels;
+  for (const int k : quorvane::kCasePerTicket) {
+    for (const Case& c : quorvane::WheelCases(k, false)) {
+      const auto shipped = quorvane::ShippedWheel(c.numbers, c.perTicket, c.g);
+      const auto best = Best(results, c);
+      if (!best) continue;
+      const auto greedy = Greedy(c);
+      if (greedy && greedy->tickets.size() <= best->tickets.size()) continue;
+      if (!shipped || best->tickets.size() < shipped->tickets.size())
+        std::printf("k=%d M=%d 中%d保%d: %zu (was %s)\n", k, c.numbers, c.g.p, c.g.t,
+                    best->tickets.size(),
+                    shipped ? std::to_string(shipped->tickets.size()).c_str() : "none");
+      wheels.push_back(*best);
+    }
+  }
+  WriteTable(out, wheels);
+  return 0;
+}
+
+std::vector<std::string> Split(const std::string& text) {
+  std::vector<std::string> parts;
+  std::stringstream in(text);
+  std::string part;
+  while (std::getline(in, part, ','))
+    if (!part.empty()) parts.push_back(part);
+  return parts;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: %s <out.inc> [--budget_ms=N] [--seed=S] [--only=P/T]\n", argv[0]);
+  if (argc >= 4 && std::strcmp(argv[1], "import") == 0) return Import(argv[2], argv[3]);
+  if (argc < 3 || std::strcmp(argv[1], "search") != 0) {
+    std::fprintf(stderr,
+                 "usage: %s search <results> [--k=6] [--cases=M/P/T,...] [--groups=auto|SPEC,...]"
+                 " [--method=anneal|tabu|both] [--seconds=N] [--polish=N] [--seed=S]\n"
+                 "       %s import <results> <out.inc>\n",
+                 argv[0], argv[0]);
     return 2;
   }
-  std::chrono::milliseconds budget(60000);
+  int k = 6;
+  std::vector<Case> cases;
+  std::vector<std::string> groups{"auto"};
+  double seconds = 30, polish = 30;
   std::uint64_t seed = 1;
-  std::vector<Guarantee> only;
-  for (int i = 2; i < argc; ++i) {
-    if (std::strncmp(argv[i], "--budget_ms=", 12) == 0)
-      budget = std::chrono::milliseconds(std::atoll(argv[i] + 12));
-    if (std::strncmp(argv[i], "--seed=", 7) == 0) seed = std::strtoull(argv[i] + 7, nullptr, 10);
-    Guarantee g;
-    if (std::sscanf(argv[i], "--only=%d/%d", &g.p, &g.t) == 2) only.push_back(g);
-  }
-  std::vector<Wheel> wheels;
-  for (const Guarantee g : kCaseGuarantees) {
-    for (int numbers = kCaseFewestNumbers; numbers <= kCaseMostNumbers; ++numbers) {
-      const auto shipped = quorvane::ShippedWheel(numbers, kCasePerTicket, g);
-      if (!only.empty() && std::find(only.begin(), only.end(), g) == only.end()) {
-        if (shipped) wheels.push_back(*shipped);
-        continue;
-      }
-      const auto best = quorvane::SearchWheelFrom(quorvane::WheelStart::kShipped, numbers,
-                                                  kCasePerTicket, g, budget, {}, {}, seed);
-      if (!best || !quorvane::IsWheel(*best)) {
-        std::fprintf(stderr, "%d 中%d保%d: no wheel\n", numbers, g.p, g.t);
-        return 1;
-      }
-      std::fprintf(stderr, "%2d 中%d保%d: %zu tickets (shipped %zu)\n", numbers, g.p, g.t,
-                   best->tickets.size(), shipped ? shipped->tickets.size() : 0);
-      wheels.push_back(*best);
-      Write(argv[1], wheels);
+  std::vector<Method> methods{Method::kAnneal, Method::kTabu};
+  std::vector<std::string> caseTexts;
+  for (int i = 3; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const auto value = [&arg](const char* name) -> std::optional<std::string> {
+      const std::string prefix = std::string("--") + name + "=";
+      if (arg.rfind(prefix, 0) != 0) return std::nullopt;
+      return arg.substr(prefix.size());
+    };
+    if (const auto v = value("k")) {
+      k = std::stoi(*v);
+    } else if (const auto cs = value("cases")) {
+      caseTexts = Split(*cs);
+    } else if (const auto gs = value("groups")) {
+      groups = Split(*gs);
+    } else if (const auto s = value("seconds")) {
+      seconds = std::stod(*s);
+    } else if (const auto p = value("polish")) {
+      polish = std::stod(*p);
+    } else if (const auto m = value("method")) {
+      methods.clear();
+      if (*m != "tabu") methods.push_back(Method::kAnneal);
+      if (*m != "anneal") methods.push_back(Method::kTabu);
+    } else if (const auto sd = value("seed")) {
+      seed = std::stoull(*sd);
+    } else {
+      std::fprintf(stderr, "unknown argument %s\n", argv[i]);
+      return 2;
     }
   }
-  // The cases after the last one searched are kept too.
-  Write(argv[1], wheels);
-  return 0;
+  for (const std::string& text : caseTexts) {
+    Case c{0, k, {}};
+    if (std::sscanf(text.c_str(), "%d/%d/%d", &c.numbers, &c.g.p, &c.g.t) != 3) {
+      std::fprintf(stderr, "bad case %s (M/P/T)\n", text.c_str());
+      return 2;
+    }
+    cases.push_back(c);
+  }
+  if (cases.empty()) cases = quorvane::WheelCases(k, false);
+  return Search(argv[2], cases, groups, methods, seconds, polish, seed);
 }

@@ -1,13 +1,12 @@
-// The wheels for 6 numbers a ticket, 7 to 20 numbers and the guarantees players ask for most:
-// the tickets the search finds, how soon it has its first and its final wheel, a lower bound,
-// and the smallest size published for the case where one is known. Before the table, the
-// exhaustive check against a plain check of every p-subset against every ticket, measured in
-// the same run.
+// The wheels for 5, 6 and 7 numbers a ticket, M up to 20, every guarantee: the size the dialog
+// hands out first (the shipped wheel) and after the search, when each came, a lower bound, and
+// for 6 numbers the smallest size published. Before the table, the exhaustive check against a
+// plain check of every p-subset against every ticket, measured in the same run.
 //
-//   WheelBench [--budget_ms=N] [--full] [benchmark flags...]
+//   WheelBench [--budget_ms=N] [--full] [--k=K] [benchmark flags...]
 // "cpu" is the share of a core the case had: the machine may be shared. The search runs 1 s a
-// case by default; --full gives it the dialog's 10 s, --budget_ms any other.
-// The search alone starts from its greedy wheel; the program, from the shipped one.
+// case by default; --full gives it the dialog's 10 s, --budget_ms any other; --k shows one game.
+// The last line counts the published sizes reached.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -35,9 +34,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Published sizes: k = 6 coverings C(M, 6, t), which are 中t保t, from the La Jolla Covering
-// Repository (ccrwest.org/cover.html) as quoted by secondary sources; L(7,6,6,5) = 1 is plain
-// (any one ticket of 6 of the 7 meets every draw of 6 of them in 5).
+// The smallest sizes published for 6 numbers a ticket, as issue 23 lists them: coverings
+// C(M,6,t) (中t保t) from the La Jolla Covering Repository, lotto designs L(M,6,6,t) (中6保t)
+// from lotto-design tables and players' catalogues, all quoted by secondary sources.
 struct Published {
   std::uint64_t tickets;
   const char* source;
@@ -48,12 +47,18 @@ const std::map<std::tuple<int, int, int>, Published>& PublishedSizes() {
     std::map<std::tuple<int, int, int>, Published> table;
     const std::uint64_t c65[] = {6, 12, 30, 50, 100, 132, 245, 371, 578, 808};
     for (int m = 7; m <= 16; ++m)
-      table[{m, 5, 5}] = {c65[m - 7], "LJCR C(M,6,5)"};
-    const std::pair<int, std::uint64_t> c64[] = {{7, 5},   {8, 7},    {12, 41}, {13, 66},
-                                                 {14, 80}, {15, 117}, {16, 152}};
-    for (const auto& [m, tickets] : c64)
-      table[{m, 4, 4}] = {tickets, "LJCR C(M,6,4)"};
-    table[{7, 6, 5}] = {1, "L(7,6,6,5)"};
+      table[{m, 5, 5}] = {c65[m - 7], "C(M,6,5)"};
+    const std::uint64_t c64[] = {5, 7, 12, 20, 32, 41, 66, 80, 117, 152};
+    for (int m = 7; m <= 16; ++m)
+      table[{m, 4, 4}] = {c64[m - 7], "C(M,6,4)"};
+    table[{18, 4, 4}] = {236, "C(M,6,4)"};
+    const std::uint64_t l665[] = {4, 7, 14, 22, 38};
+    for (int m = 8; m <= 12; ++m)
+      table[{m, 6, 5}] = {l665[m - 8], "L(M,6,6,5)"};
+    const std::pair<int, std::uint64_t> l664[] = {{10, 3},  {11, 5},  {13, 10}, {14, 14},
+                                                  {15, 19}, {16, 25}, {17, 33}};
+    for (const auto& [m, tickets] : l664)
+      table[{m, 6, 4}] = {tickets, "L(M,6,6,4)"};
     return table;
   }();
   return sizes;
@@ -66,69 +71,66 @@ struct Outcome {
   bool found = false;
 };
 
-Outcome Search(int numbers, Guarantee g, std::chrono::milliseconds budget) {
+// What the dialog does: SearchWheel from the shipped wheel where there is one.
+Outcome Search(const WheelCase& c, std::chrono::milliseconds budget) {
   Outcome outcome;
   const std::clock_t cpuStart = std::clock();
   const Clock::time_point start = Clock::now();
   const auto seconds = [&start] {
     return std::chrono::duration<double>(Clock::now() - start).count();
   };
-  const auto best = SearchWheelFrom(WheelStart::kGreedy, numbers, kCasePerTicket, g, budget, {},
-                                    [&](const Wheel& wheel) {
-                                      if (outcome.first == 0) {
-                                        outcome.first = wheel.tickets.size();
-                                        outcome.firstSeconds = seconds();
-                                      }
-                                      outcome.final = wheel.tickets.size();
-                                      outcome.finalSeconds = seconds();
-                                    });
+  const auto best = SearchWheel(c.numbers, c.perTicket, c.g, budget, {}, [&](const Wheel& wheel) {
+    if (outcome.first == 0) {
+      outcome.first = wheel.tickets.size();
+      outcome.firstSeconds = seconds();
+    }
+    outcome.final = wheel.tickets.size();
+    outcome.finalSeconds = seconds();
+  });
   outcome.found = best.has_value();
   const double cpu = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
   outcome.cpuShare = cpu / std::max(seconds(), 1e-9);
   return outcome;
 }
 
-void PrintTable(std::chrono::milliseconds budget) {
+void PrintTable(std::chrono::milliseconds budget, const std::vector<int>& perTickets) {
   std::printf(
-      "\nWheels of 6 numbers a ticket: the search alone from its greedy wheel, %lld ms a"
-      " case (one thread); the wheel shipped from longer runs; the program hands out"
-      " the smaller\n",
+      "\nWheels as the dialog makes them: the shipped wheel (or the greedy one) first, then the"
+      " search for %lld ms a case (one thread)\n",
       static_cast<long long>(budget.count()));
-  std::printf("%3s %-8s %7s %9s %7s %9s %5s %7s %7s %9s  %s\n", "M", "guar.", "first", "first s",
-              "final", "final s", "cpu", "shipped", "bound", "published",
-              "source: program against it");
+  std::printf("%2s %3s %-8s %7s %9s %7s %9s %5s %7s %9s  %s\n", "k", "M", "guar.", "first",
+              "first s", "final", "final s", "cpu", "bound", "published", "program against it");
   int reached = 0, missed = 0;
-  for (const Guarantee g : kCaseGuarantees) {
-    for (int numbers = kCaseFewestNumbers; numbers <= kCaseMostNumbers; ++numbers) {
-      const Outcome o = Search(numbers, g, budget);
-      const auto shipped = ShippedWheel(numbers, kCasePerTicket, g);
-      const std::size_t program = shipped ? std::min(o.final, shipped->tickets.size()) : o.final;
-      const std::string name = "中" + std::to_string(g.p) + "保" + std::to_string(g.t);
-      const auto published = PublishedSizes().find({numbers, g.p, g.t});
+  for (const int k : perTickets) {
+    for (const WheelCase& c : WheelCases(k, true)) {
+      const Outcome o = Search(c, budget);
+      const std::string name = "中" + std::to_string(c.g.p) + "保" + std::to_string(c.g.t);
+      const auto published =
+          k == 6 ? PublishedSizes().find({c.numbers, c.g.p, c.g.t}) : PublishedSizes().end();
       std::string against = "-";
       std::string size = "-";
       if (published != PublishedSizes().end()) {
         size = std::to_string(published->second.tickets);
         const long long over =
-            static_cast<long long>(program) - static_cast<long long>(published->second.tickets);
+            static_cast<long long>(o.final) - static_cast<long long>(published->second.tickets);
         against = std::string(published->second.source) +
                   (over <= 0 ? ": reached" : ": " + std::to_string(over) + " over");
         (over <= 0 ? reached : missed)++;
       }
-      std::printf("%3d %-10s %7zu %9.3f %7zu %9.3f %4.0f%% %7s %7llu %9s  %s\n", numbers,
+      std::printf("%2d %3d %-10s %7zu %9.3f %7zu %9.3f %4.0f%% %7llu %9s  %s\n", k, c.numbers,
                   name.c_str(), o.first, o.firstSeconds, o.final, o.finalSeconds, o.cpuShare * 100,
-                  shipped ? std::to_string(shipped->tickets.size()).c_str() : "-",
-                  static_cast<unsigned long long>(WheelLowerBound(numbers, kCasePerTicket, g)),
-                  size.c_str(), o.found ? against.c_str() : "no wheel");
+                  static_cast<unsigned long long>(WheelLowerBound(c.numbers, k, c.g)), size.c_str(),
+                  o.found ? against.c_str() : "no wheel");
+      std::fflush(stdout);
     }
   }
-  std::printf("Published sizes reached: %d of %d\n", reached, reached + missed);
+  if (reached + missed > 0)
+    std::printf("Published sizes reached: %d of %d\n", reached, reached + missed);
 }
 
 // The wheel the check is timed on: 中5保5 of 16 numbers, as the search finds it in 0.2 s.
 const Wheel& CheckedWheel() {
-  static const Wheel wheel =
-      *SearchWheel(16, kCasePerTicket, {5, 5}, std::chrono::milliseconds(200), {}, {});
+  static const Wheel wheel = *SearchWheel(16, 6, {5, 5}, std::chrono::milliseconds(200), {}, {});
   return wheel;
 }
 
@@ -166,7 +168,7 @@ void BM_ReferenceCheck(benchmark::State& state) {
 BENCHMARK(BM_ReferenceCheck)->Unit(benchmark::kMillisecond);
 
 // Takes the table's own flags out of argv before the benchmark library sees them.
-std::chrono::milliseconds TakeBudget(int& argc, char** argv) {
+std::chrono::milliseconds TakeBudget(int& argc, char** argv, std::vector<int>& perTickets) {
   std::chrono::milliseconds budget(1000);
   int kept = 1;
   for (int i = 1; i < argc; ++i) {
@@ -174,6 +176,8 @@ std::chrono::milliseconds TakeBudget(int& argc, char** argv) {
       budget = std::chrono::milliseconds(10000);
     } else if (std::strncmp(argv[i], "--budget_ms=", 12) == 0) {
       budget = std::chrono::milliseconds(std::atoll(argv[i] + 12));
+    } else if (std::strncmp(argv[i], "--k=", 4) == 0) {
+      perTickets = {std::atoi(argv[i] + 4)};
     } else {
       argv[kept++] = argv[i];
     }
@@ -186,7 +190,9 @@ std::chrono::milliseconds TakeBudget(int& argc, char** argv) {
 }  // namespace quorvane
 
 int main(int argc, char** argv) {
-  const auto budget = quorvane::TakeBudget(argc, argv);
+  std::vector<int> perTickets(std::begin(quorvane::kCasePerTicket),
+                              std::end(quorvane::kCasePerTicket));
+  const auto budget = quorvane::TakeBudget(argc, argv, perTickets);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   quorvane::RecordingReporter reporter;
@@ -198,7 +204,7 @@ int main(int argc, char** argv) {
         "than every 5-subset against every ticket (%.1f ms)\n",
         quorvane::CheckedWheel().tickets.size(), fast * 1e3, slow / fast, slow * 1e3);
   }
-  quorvane::PrintTable(budget);
+  quorvane::PrintTable(budget, perTickets);
   benchmark::Shutdown();
   return reporter.ExitCode();
 }

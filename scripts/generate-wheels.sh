@@ -1,20 +1,33 @@
 #!/usr/bin/env bash
-# Regenerates core/wheels/ShippedWheels.inc: runs the program's own wheel search long on the cases
-# WheelBench shows, each from the wheel shipped so far, and keeps the smaller.
-#   scripts/generate-wheels.sh [budget per case in ms, default 60000] [seed, default 1] [P/T...]
-# With P/T (e.g. 5/5 4/4) only those guarantees' cases are searched; the others stay as shipped.
-# Takes up to 112 times the budget on one core; rebuild afterwards (make build) and run
-# WheelTest, which checks every shipped wheel exhaustively.
+# The shipped wheels (core/wheels/ShippedWheels.inc) and the long searches that find them.
+#
+#   scripts/generate-wheels.sh --search [RESULTS] [GenerateWheels search options...]
+#       Searches (see bench/GenerateWheels.cpp for the options), writing every smaller wheel to
+#       RESULTS (default wheel-results/) the moment it is found. Long: run it under nohup.
+#   scripts/generate-wheels.sh --import [RESULTS]
+#       Ships the smallest wheel of each case, shipped or in RESULTS, rebuilds, and checks every
+#       shipped wheel over every draw (WheelTest's shipped-wheel tests).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-budget=${1:-60000}
-seed=${2:-1}
-only=()
-for guarantee in "${@:3}"; do only+=("--only=$guarantee"); done
+mode=${1:-}
+results=${2:-wheel-results}
 cmake --preset release >/dev/null
 cmake --build --preset release --target GenerateWheels -j 2
-out=$(mktemp)
-trap 'rm -f "$out"' EXIT
-build/release/bench/GenerateWheels "$out" --budget_ms="$budget" --seed="$seed" "${only[@]}"
-cp "$out" core/wheels/ShippedWheels.inc
-echo "core/wheels/ShippedWheels.inc: $(grep -c '^    {' core/wheels/ShippedWheels.inc) wheels"
+case "$mode" in
+  --search)
+    exec build/release/bench/GenerateWheels search "$results" "${@:3}"
+    ;;
+  --import)
+    out=$(mktemp)
+    trap 'rm -f "$out"' EXIT
+    build/release/bench/GenerateWheels import "$results" "$out"
+    cp "$out" core/wheels/ShippedWheels.inc
+    echo "core/wheels/ShippedWheels.inc: $(grep -c '^    {' core/wheels/ShippedWheels.inc) wheels"
+    cmake --build --preset release --target WheelTest -j 2
+    build/release/tests/WheelTest --gtest_filter='*Shipped*'
+    ;;
+  *)
+    sed -n '2,10p' "$0" >&2
+    exit 2
+    ;;
+esac

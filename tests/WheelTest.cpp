@@ -12,6 +12,7 @@
 #include <stop_token>
 #include <vector>
 
+#include "GreedyWheel.h"
 #include "ShippedWheels.h"
 #include "WheelCheck.h"
 #include "WheelSearch.h"
@@ -350,6 +351,21 @@ TEST(Wheel, EveryShippedWheelIsAWheel) {
     }
     EXPECT_GE(wheel.tickets.size(), WheelLowerBound(shape.numbers, shape.perTicket, shape.g));
   }
+}
+
+// A wheel is shipped only where it beats the greedy wheel the search would start from, and the
+// table holds every game's: 5, 6 and 7 numbers a ticket.
+TEST(Wheel, ShippedWheelsBeatTheGreedyWheelForEveryGame) {
+  std::vector<int> games;
+  for (const Wheel& wheel : ShippedWheels()) {
+    const auto greedy = BuildGreedyWheel(wheel.numbers, wheel.perTicket, wheel.guarantee, {}).wheel;
+    ASSERT_TRUE(greedy.has_value());
+    EXPECT_LT(wheel.tickets.size(), greedy->tickets.size())
+        << Shape{wheel.numbers, wheel.perTicket, wheel.guarantee};
+    games.push_back(wheel.perTicket);
+  }
+  for (const int k : {5, 6, 7})
+    EXPECT_NE(std::find(games.begin(), games.end(), k), games.end()) << k;
 }
 
 TEST(Wheel, TheSearchStartsFromTheShippedWheel) {

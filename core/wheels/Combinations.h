@@ -43,6 +43,9 @@ std::uint64_t ColexRank(const Indices& ascending) {
   return rank;
 }
 
+// The r-subset of 0..numbers-1 of colex rank `rank` (below Binomial(numbers, r)), ascending.
+std::vector<int> ColexUnrank(std::uint64_t rank, int r, int numbers);
+
 // Steps positions[0..r-1] (ascending, in 0..n-1) to the next r-combination in lexicographic
 // order; false after the last.
 inline bool NextCombination(int* positions, int r, int n) {

@@ -1,25 +1,37 @@
 #include "ShippedWheels.h"
 
 #include <cstdint>
+#include <string_view>
+
+#include "Combinations.h"
 
 namespace quorvane {
 namespace {
 
-// One wheel of the table: its tickets are `count` bit masks from `first` on in kShippedMasks.
+// One wheel of the table. Its tickets are k-subsets in ascending colex rank, written as the
+// differences of those ranks, each in base 32: leading digits from kLead, the last one from
+// kLast, so that the table stays a few characters a ticket and compiles at once.
 struct ShippedEntry {
   int numbers, perTicket, p, t;
-  std::size_t first, count;
+  std::string_view tickets;
 };
+
+constexpr std::string_view kLast = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdef";
+constexpr std::string_view kLead = "ghijklmnopqrstuvwxyz0123456789+/";
 
 #include "ShippedWheels.inc"
 
 Wheel Decode(const ShippedEntry& entry) {
   Wheel wheel{entry.numbers, entry.perTicket, {entry.p, entry.t}, {}};
-  for (std::size_t i = entry.first; i < entry.first + entry.count; ++i) {
-    WheelTicket ticket;
-    for (int x = 0; x < entry.numbers; ++x)
-      if ((kShippedMasks[i] >> x) & 1u) ticket.push_back(x);
-    wheel.tickets.push_back(std::move(ticket));
+  std::uint64_t rank = 0, delta = 0;
+  for (const char c : entry.tickets) {
+    if (const auto last = kLast.find(c); last != std::string_view::npos) {
+      rank += delta * 32 + last;
+      delta = 0;
+      wheel.tickets.push_back(ColexUnrank(rank, entry.perTicket, entry.numbers));
+    } else {
+      delta = delta * 32 + kLead.find(c);
+    }
   }
   return wheel;
 }

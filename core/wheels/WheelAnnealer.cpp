@@ -24,20 +24,6 @@ constexpr std::uint32_t kNotWeak = std::numeric_limits<std::uint32_t>::max();
 // at none: tried against 0.1 to 1.2, and against cooling cycles, on the cases of the benchmark.
 constexpr double kTemperature = 0.3;
 
-// The r-subset of colex rank `rank`, ascending.
-std::vector<int> Unrank(std::uint64_t rank, int r, int numbers) {
-  std::vector<int> set(r);
-  int c = numbers - 1;
-  for (int i = r; i >= 1; --i) {
-    while (Binomial(c, i) > rank)
-      --c;
-    set[i - 1] = c;
-    rank -= Binomial(c, i);
-    --c;
-  }
-  return set;
-}
-
 }  // namespace
 
 bool WheelAnnealer::Fits(int numbers, int perTicket, Guarantee g) {
@@ -137,7 +123,7 @@ void WheelAnnealer::Uncovered(std::uint64_t tRank) {
 // Every p-subset over the t-subset: the t-subset merged with each (p-t)-subset of the rest.
 void WheelAnnealer::ChangeHits(std::uint64_t tRank, int by) {
   const int t = g_.t, r = g_.p - g_.t;
-  const std::vector<int> subset = Unrank(tRank, t, numbers_);
+  const std::vector<int> subset = ColexUnrank(tRank, t, numbers_);
   int rest[kMaxWheelNumbers];
   int n = 0;
   for (int x = 0, i = 0; x < numbers_; ++x) {
@@ -184,7 +170,7 @@ void WheelAnnealer::MarkStrong(std::uint64_t rank) {
 // A weak spot's t numbers: for p > t, t of the spot's p, chosen at random.
 std::vector<int> WheelAnnealer::TargetSubset() {
   const std::uint64_t rank = weak_[random_() % weak_.size()];
-  std::vector<int> spot = Unrank(rank, g_.p, numbers_);
+  std::vector<int> spot = ColexUnrank(rank, g_.p, numbers_);
   if (g_.p == g_.t) return spot;
   for (int i = 0; i < g_.t; ++i)
     std::swap(spot[i], spot[i + static_cast<int>(random_() % static_cast<unsigned>(g_.p - i))]);

@@ -1,0 +1,144 @@
+#include "NumberGroup.h"
+
+#include <algorithm>
+#include <numeric>
+#include <sstream>
+
+namespace quorvane {
+namespace {
+
+std::optional<std::vector<int>> ReadLengths(const std::string& text) {
+  std::vector<int> lengths;
+  std::stringstream in(text);
+  std::string part;
+  while (std::getline(in, part, '.')) {
+    if (part.empty() || part.find_first_not_of("0123456789") != std::string::npos) return {};
+    lengths.push_back(std::stoi(part));
+    if (lengths.back() < 1 || lengths.back() > 64) return {};
+  }
+  if (lengths.empty()) return {};
+  return lengths;
+}
+
+std::vector<int> Identity(int numbers) {
+  std::vector<int> permutation(numbers);
+  std::iota(permutation.begin(), permutation.end(), 0);
+  return permutation;
+}
+
+bool IsPrime(int n) {
+  if (n < 2) return false;
+  for (int d = 2; d * d <= n; ++d)
+    if (n % d == 0) return false;
+  return true;
+}
+
+// The order of r modulo the prime q.
+int OrderModulo(int r, int q) {
+  int x = r % q, order = 1;
+  while (x != 1) {
+    x = x * r % q;
+    ++order;
+  }
+  return order;
+}
+
+}  // namespace
+
+std::optional<NumberGroup> ParseNumberGroup(const std::string& spec, int numbers) {
+  NumberGroup group{spec, {}};
+  if (spec == "1") return group;
+  if (spec.size() < 3 || spec[1] != ':') return std::nullopt;
+  const auto lengths = ReadLengths(spec.substr(2));
+  if (!lengths) return std::nullopt;
+  const char kind = spec[0];
+  if (kind == 'c') {
+    if (std::accumulate(lengths->begin(), lengths->end(), 0) > numbers) return std::nullopt;
+    std::vector<int> permutation = Identity(numbers);
+    int from = 0;
+    for (const int length : *lengths) {
+      for (int i = 0; i < length; ++i)
+        permutation[from + i] = from + (i + 1) % length;
+      from += length;
+    }
+    group.generators.push_back(permutation);
+    return group;
+  }
+  if (kind == 'p') {
+    const int size = std::accumulate(lengths->begin(), lengths->end(), 1, std::multiplies<>());
+    if (size > numbers) return std::nullopt;
+    // Point x stands for the digits of x in the mixed radix of the factors.
+    int stride = 1;
+    for (const int length : *lengths) {
+      std::vector<int> permutation = Identity(numbers);
+      for (int x = 0; x < size; ++x) {
+        const int digit = x / stride % length;
+        permutation[x] = x + ((digit + 1) % length - digit) * stride;
+      }
+      group.generators.push_back(permutation);
+      stride *= length;
+    }
+    return group;
+  }
+  if (kind == 'm') {
+    if (lengths->size() != 2) return std::nullopt;
+    const int q = (*lengths)[0], r = (*lengths)[1];
+    if (!IsPrime(q) || q > numbers || r % q == 0) return std::nullopt;
+    std::vector<int> shift = Identity(numbers), multiply = Identity(numbers);
+    for (int x = 0; x < q; ++x) {
+      shift[x] = (x + 1) % q;
+      multiply[x] = x * r % q;
+    }
+    group.generators = {shift, multiply};
+    return group;
+  }
+  return std::nullopt;
+}
+
+std::vector<std::string> CandidateGroups(int numbers) {
+  std::vector<std::string> specs;
+  const auto add = [&specs](const std::string& spec) {
+    if (std::find(specs.begin(), specs.end(), spec) == specs.end()) specs.push_back(spec);
+  };
+  for (int fixed = 0; fixed <= 3 && numbers - fixed >= 2; ++fixed)
+    add("c:" + std::to_string(numbers - fixed));
+  for (int fixed = 0; fixed <= 2; ++fixed) {
+    const int rest = numbers - fixed;
+    for (int cycles = 2; cycles <= 4; ++cycles) {
+      if (rest % cycles != 0 || rest / cycles < 3) continue;
+      std::string spec = "c:" + std::to_string(rest / cycles);
+      for (int i = 1; i < cycles; ++i)
+        spec += "." + std::to_string(rest / cycles);
+      add(spec);
+    }
+  }
+  // Small groups, for wheels of a few dozen tickets that whole orbits of a large group would
+  // fit only coarsely: as many cycles of 2, 3, 4 or 5 as the numbers hold.
+  for (int length = 2; length <= 5; ++length) {
+    std::string spec = "c:" + std::to_string(length);
+    for (int i = 1; i < numbers / length; ++i)
+      spec += "." + std::to_string(length);
+    add(spec);
+  }
+  for (int a = 2; a * a <= numbers; ++a)
+    for (int b = a; a * b <= numbers && a * b >= numbers - 2; ++b)
+      add("p:" + std::to_string(a) + "." + std::to_string(b));
+  for (int fixed = 0; fixed <= 2; ++fixed) {
+    const int q = numbers - fixed;
+    if (!IsPrime(q)) continue;
+    for (int r = 2; r < q; ++r) {
+      const int order = OrderModulo(r, q);
+      if (order == 2 || order == 3 || order == 4) {
+        bool first = true;  // one multiplier of each order: the others give the same group
+        for (const std::string& spec : specs)
+          if (spec.rfind("m:" + std::to_string(q) + ".", 0) == 0 &&
+              OrderModulo(std::stoi(spec.substr(spec.find('.') + 1)), q) == order)
+            first = false;
+        if (first) add("m:" + std::to_string(q) + "." + std::to_string(r));
+      }
+    }
+  }
+  return specs;
+}
+
+}  // namespace quorvane
