@@ -81,15 +81,16 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   quorvane::RecordingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const auto fast = reporter.Seconds("BM_Levels"), slow = reporter.Seconds("BM_PlainLevels");
-  if (fast && slow)
+  if (const auto times = reporter.Pair("BM_Levels", "BM_PlainLevels")) {
+    const auto [fast, slow] = *times;
     std::printf(
         "levels 1..6 of the %zu-ticket 中6保4 wheel of 20: %.3f ms, %.0f times faster than "
         "every h-subset against every ticket (%.1f ms)\n",
-        quorvane::ShippedCase().tickets.size(), *fast * 1e3, *slow / *fast, *slow * 1e3);
+        quorvane::ShippedCase().tickets.size(), fast * 1e3, slow / fast, slow * 1e3);
+  }
   if (const auto large = reporter.Seconds("BM_LevelsOf64"))
     std::printf("levels 1..6 of the first %zu-ticket 中6保3 wheel of 64: %.1f ms\n",
                 quorvane::LargeCase().tickets.size(), *large * 1e3);
   benchmark::Shutdown();
-  return 0;
+  return reporter.ExitCode();
 }
