@@ -97,7 +97,8 @@ saved="$work/saved.txt"
 click "${output_area[@]}"
 keys ctrl+s
 sleep 2
-keys ctrl+a
+# The name typed over the one offered (Windows' name box knows no Ctrl+A).
+keys Home shift+End
 xdotool type --delay 30 "$(name_of "$saved")"
 keys Return
 wait_for_file "$saved"
