@@ -142,7 +142,7 @@ click "${pick_button[@]}"
 kill -9 "$program"
 wait "$program" 2>/dev/null || true
 program=""
-if [[ $program_file == *.exe ]]; then wineserver -w 2>/dev/null || true; fi
+sleep 2  # wine's own processes let go of the program (windows-test.sh keeps its wine session)
 whole() {
   python3 -c 'import sys, zlib
 b = open(sys.argv[1], "rb").read()
