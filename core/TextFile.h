@@ -12,7 +12,7 @@ namespace quorvane {
 enum class TextEncoding { Utf8, Utf8WithMark, Utf16Le, Utf16Be, Gb18030 };
 
 // The largest file opened: twice the largest pick the program makes (100000 tickets of 99
-// numbers, about 31 MB), so that the same pick saved as UTF-16 by another editor still opens.
+// numbers, about 30 MB), so that the same pick saved as UTF-16 by another editor still opens.
 // Beyond it the output area would take seconds for every edit and hundreds of megabytes.
 inline constexpr std::size_t kMaxTextFileBytes = std::size_t{64} << 20;
 

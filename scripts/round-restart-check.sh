@@ -97,7 +97,8 @@ saved="$work/saved.txt"
 click "${output_area[@]}"
 keys ctrl+s
 sleep 2
-keys ctrl+a
+# The name typed over the one offered (Windows' name box knows no Ctrl+A).
+keys Home shift+End
 xdotool type --delay 30 "$(name_of "$saved")"
 keys Return
 wait_for_file "$saved"
@@ -141,7 +142,7 @@ click "${pick_button[@]}"
 kill -9 "$program"
 wait "$program" 2>/dev/null || true
 program=""
-if [[ $program_file == *.exe ]]; then wineserver -w 2>/dev/null || true; fi
+sleep 2  # wine's own processes let go of the program (windows-test.sh keeps its wine session)
 whole() {
   python3 -c 'import sys, zlib
 b = open(sys.argv[1], "rb").read()

@@ -10,6 +10,7 @@
 #include "Platform.h"
 #include "RoundWindow.h"
 #include "TextFile.h"
+#include "TicketFiles.h"
 
 namespace quorvane::testing {
 namespace {
@@ -223,6 +224,17 @@ TEST_F(TicketFiles, WhatIsNoTicketFileIsRefusedAndNothingChanges) {
     EXPECT_EQ(Output(), QStringLiteral("01> 01 02 03"));
     EXPECT_FALSE(OutputArea()->document()->isUndoAvailable());
   }
+}
+
+// A save that cannot be made says so and writes nothing.
+TEST_F(TicketFiles, ASaveThatFailsIsTold) {
+  BoxRecorder boxes;
+  const QString nowhere = folder.filePath(QStringLiteral("no-such-folder/号码.txt"));
+  EXPECT_FALSE(ui::TicketFiles::Write(nowhere, "01> 01 02"));
+  ASSERT_EQ(boxes.Seen().size(), 1u);
+  EXPECT_TRUE(boxes.Seen()[0].text.startsWith(QStringLiteral("无法保存文件")));
+  EXPECT_TRUE(boxes.Seen()[0].text.contains(QDir::toNativeSeparators(nowhere)));
+  EXPECT_FALSE(QFileInfo::exists(nowhere));
 }
 
 TEST_F(TicketFiles, AFileDroppedOnTheOutputAreaOpensAsTheEntryDoes) {

@@ -276,8 +276,10 @@ TEST_F(WheelDialogRound, TheLevelsTableIsWhatTheWrittenWheelKeeps) {
 
 TEST_F(WheelDialogRound, AShippedWheelIsShownBeforeTheSearchHasRun) {
   // Made here rather than through the menu, so that no event is handled before the look.
-  const WheelRequest request{{3, 5, 8, 13, 21, 22, 29, 31}, 6, 33};
-  const auto shipped = ShippedWheel(8, 6, {6, 5});
+  // Twelve numbers, where the shipped wheel (38) is smaller than the greedy one the search
+  // would start from.
+  const WheelRequest request{{1, 2, 3, 5, 8, 13, 21, 22, 29, 31, 32, 33}, 6, 33};
+  const auto shipped = ShippedWheel(12, 6, {6, 5});
   ASSERT_TRUE(shipped.has_value());
   ui::WheelDialog dialog(nullptr, request);
   EXPECT_EQ(Shown(dialog, "wheel-tickets"),
