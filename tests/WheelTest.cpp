@@ -353,15 +353,20 @@ TEST(Wheel, EveryShippedWheelIsAWheel) {
   }
 }
 
-// A wheel is shipped only where it beats the greedy wheel the search would start from, and the
-// table holds every game's: 5, 6 and 7 numbers a ticket.
+// A wheel for 5 or 7 numbers is shipped only where it beats the greedy wheel the search would
+// start from (6 keeps every case found), and the table holds every game's.
 TEST(Wheel, ShippedWheelsBeatTheGreedyWheelForEveryGame) {
   std::vector<int> games;
   for (const Wheel& wheel : ShippedWheels()) {
     const auto greedy = BuildGreedyWheel(wheel.numbers, wheel.perTicket, wheel.guarantee, {}).wheel;
     ASSERT_TRUE(greedy.has_value());
-    EXPECT_LT(wheel.tickets.size(), greedy->tickets.size())
-        << Shape{wheel.numbers, wheel.perTicket, wheel.guarantee};
+    if (wheel.perTicket == 6) {
+      EXPECT_LE(wheel.tickets.size(), greedy->tickets.size())
+          << Shape{wheel.numbers, wheel.perTicket, wheel.guarantee};
+    } else {
+      EXPECT_LT(wheel.tickets.size(), greedy->tickets.size())
+          << Shape{wheel.numbers, wheel.perTicket, wheel.guarantee};
+    }
     games.push_back(wheel.perTicket);
   }
   for (const int k : {5, 6, 7})
