@@ -10,6 +10,7 @@
 #include <set>
 #include <vector>
 
+#include "FocusedAccessibles.h"
 #include "ModalBoxes.h"
 #include "RoundWindow.h"
 #include "ShippedWheels.h"
@@ -319,17 +320,6 @@ TEST_F(WheelDialogRound, TheSearchingNoteGoesWhenTheSearchEndsAndTheCaptionNames
   EXPECT_EQ(tickets, "1注");
   // Tickets that take every selected number are written as any wheel is.
   EXPECT_EQ(Output(), "选定号码6选6旋转矩阵中5保4共1注\n01> 03 05 08 13 21 22");
-}
-
-// Every object of the dialog's accessibility tree whose state says it has the focus, by role and
-// name: what a screen reader's bridge reads out when the focus moves.
-QStringList FocusedInTree(QAccessibleInterface* node) {
-  QStringList focused;
-  if (node->state().focused)
-    focused << QStringLiteral("%1 %2").arg(node->role()).arg(node->text(QAccessible::Name));
-  for (int i = 0; i < node->childCount(); ++i)
-    focused << FocusedInTree(node->child(i));
-  return focused;
 }
 
 TEST_F(WheelDialogRound, TabToOkIsHeardAsTheButtonAlone) {

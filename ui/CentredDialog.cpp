@@ -1,5 +1,7 @@
 #include "CentredDialog.h"
 
+#include <QDialogButtonBox>
+
 #include "Placement.h"
 
 namespace quorvane::ui {
@@ -11,6 +13,14 @@ CentredDialog::CentredDialog(QWidget* owner, const QString& title) : QDialog(own
   // sizing arrows on it that size nothing, and under wine the window manager draws a sizing
   // handle below the dialog. Other platforms take the fixed size from the layout alone.
   setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+}
+
+QDialogButtonBox* CentredDialog::OkCancelButtons() {
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+  buttons->setFocusProxy(nullptr);
+  connect(buttons, &QDialogButtonBox::accepted, this, &CentredDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &CentredDialog::reject);
+  return buttons;
 }
 
 void CentredDialog::showEvent(QShowEvent* event) {

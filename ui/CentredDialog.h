@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+class QDialogButtonBox;
+
 namespace quorvane::ui {
 
 // A dialog of the program's own: modal, titled, of one size (its layout's) with a frame to match,
@@ -12,6 +14,11 @@ class CentredDialog : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+
+  // 确定 and 取消 (OK and Cancel in the desktop's language), bound to accept() and reject(). The
+  // box is not their focus proxy: as one it counts as focused itself whenever a button has the
+  // focus, and a screen reader then announces a nameless panel along with the button.
+  QDialogButtonBox* OkCancelButtons();
 };
 
 }  // namespace quorvane::ui

@@ -38,9 +38,7 @@ DrawDialog::DrawDialog(QWidget* owner, std::int32_t basicCount, std::int32_t per
     box_->insert(FromUtf8(DrawPaste(text.toStdString())));
   });
 
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-  connect(buttons, &QDialogButtonBox::accepted, this, &DrawDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &DrawDialog::reject);
+  QDialogButtonBox* buttons = OkCancelButtons();
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(prompt);

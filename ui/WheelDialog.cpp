@@ -94,13 +94,8 @@ WheelDialog::WheelDialog(QWidget* owner, WheelRequest request)
   levelsState_->setObjectName(QStringLiteral("wheel-levels-state"));
   levelsState_->setWordWrap(true);
 
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+  QDialogButtonBox* buttons = OkCancelButtons();
   ok_ = buttons->button(QDialogButtonBox::Ok);
-  // The box hands the focus on to its first button; as that button's proxy it counts as focused
-  // itself, and a screen reader then announces a nameless panel along with 确定.
-  buttons->setFocusProxy(nullptr);
-  connect(buttons, &QDialogButtonBox::accepted, this, &WheelDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &WheelDialog::reject);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addWidget(levels_);
