@@ -63,7 +63,10 @@ TicketCoverage AnalyseTickets(std::string_view lines, std::int32_t basic, int dr
   }
   coverage.tickets = tickets.size();
   std::ranges::sort(coverage.numbers);
-  coverage.numbers.erase(std::ranges::unique(coverage.numbers).begin(), coverage.numbers.end());
+  // std::unique rather than its ranges form, which clang 14 (the fuzz build's) cannot compile
+  // against libstdc++ 12.
+  coverage.numbers.erase(std::unique(coverage.numbers.begin(), coverage.numbers.end()),
+                         coverage.numbers.end());
   const int numbers = static_cast<int>(coverage.numbers.size());
   if (tickets.empty()) {
     coverage.refusal = kNoTicketsToAnalyse;
