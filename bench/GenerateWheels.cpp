@@ -1,6 +1,6 @@
 // Finds the wheels the program ships, and turns the best found into core's table.
 //
-//   GenerateWheels search <results> [--k=6] [--cases=M/P/T,...] [--groups=auto|SPEC,...]
+//   GenerateWheels search <results> [--k=6] [--cases=M/P/T,...] [--groups=auto|GROUP,...]
 //                  [--method=anneal|tabu|both] [--seconds=N] [--polish=N] [--seed=S]
 //     Searches each case (by default every M of 7..20 and every guarantee for k numbers a ticket)
 //     for N seconds a group of the numbers and method (see NumberGroup.h and OrbitAnnealer.h;
@@ -154,15 +154,15 @@ int Search(const std::filesystem::path& results, const std::vector<Case>& cases,
                 static_cast<unsigned long long>(bound));
     std::fflush(stdout);
     if (before <= bound) continue;
-    std::vector<std::string> specs = groups;
-    if (specs.size() == 1 && specs[0] == "auto") specs = quorvane::CandidateGroups(c.numbers);
-    for (const std::string& spec : specs) {
-      const auto group = quorvane::ParseNumberGroup(spec, c.numbers);
+    std::vector<std::string> names = groups;
+    if (names.size() == 1 && names[0] == "auto") names = quorvane::CandidateGroups(c.numbers);
+    for (const std::string& name : names) {
+      const auto group = quorvane::ParseNumberGroup(name, c.numbers);
       if (!group || !quorvane::OrbitAnnealer::Fits(c.numbers, c.perTicket, c.g, *group)) continue;
       for (const auto method : methods) {
         if (best && best->tickets.size() <= bound) break;
         const std::string how =
-            (method == Method::kTabu ? "tabu, group " : "annealing, group ") + spec;
+            (method == Method::kTabu ? "tabu, group " : "annealing, group ") + name;
         quorvane::OrbitAnnealer annealer(c.numbers, c.perTicket, c.g, *group, method, seed);
         std::size_t groupBest = 0;
         annealer.Run(Later(seconds), {}, [&](const Wheel& wheel) {
@@ -257,7 +257,7 @@ int main(int argc, char** argv) {
   if (argc >= 4 && std::strcmp(argv[1], "import") == 0) return Import(argv[2], argv[3]);
   if (argc < 3 || std::strcmp(argv[1], "search") != 0) {
     std::fprintf(stderr,
-                 "usage: %s search <results> [--k=6] [--cases=M/P/T,...] [--groups=auto|SPEC,...]"
+                 "usage: %s search <results> [--k=6] [--cases=M/P/T,...] [--groups=auto|GROUP,...]"
                  " [--method=anneal|tabu|both] [--seconds=N] [--polish=N] [--seed=S]\n"
                  "       %s import <results> <out.inc>\n",
                  argv[0], argv[0]);

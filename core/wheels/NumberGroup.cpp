@@ -45,13 +45,13 @@ int OrderModulo(int r, int q) {
 
 }  // namespace
 
-std::optional<NumberGroup> ParseNumberGroup(const std::string& spec, int numbers) {
-  NumberGroup group{spec, {}};
-  if (spec == "1") return group;
-  if (spec.size() < 3 || spec[1] != ':') return std::nullopt;
-  const auto lengths = ReadLengths(spec.substr(2));
+std::optional<NumberGroup> ParseNumberGroup(const std::string& name, int numbers) {
+  NumberGroup group{name, {}};
+  if (name == "1") return group;
+  if (name.size() < 3 || name[1] != ':') return std::nullopt;
+  const auto lengths = ReadLengths(name.substr(2));
   if (!lengths) return std::nullopt;
-  const char kind = spec[0];
+  const char kind = name[0];
   if (kind == 'c') {
     if (std::accumulate(lengths->begin(), lengths->end(), 0) > numbers) return std::nullopt;
     std::vector<int> permutation = Identity(numbers);
@@ -96,9 +96,9 @@ std::optional<NumberGroup> ParseNumberGroup(const std::string& spec, int numbers
 }
 
 std::vector<std::string> CandidateGroups(int numbers) {
-  std::vector<std::string> specs;
-  const auto add = [&specs](const std::string& spec) {
-    if (std::find(specs.begin(), specs.end(), spec) == specs.end()) specs.push_back(spec);
+  std::vector<std::string> names;
+  const auto add = [&names](const std::string& name) {
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
   };
   for (int fixed = 0; fixed <= 3 && numbers - fixed >= 2; ++fixed)
     add("c:" + std::to_string(numbers - fixed));
@@ -106,19 +106,19 @@ std::vector<std::string> CandidateGroups(int numbers) {
     const int rest = numbers - fixed;
     for (int cycles = 2; cycles <= 4; ++cycles) {
       if (rest % cycles != 0 || rest / cycles < 3) continue;
-      std::string spec = "c:" + std::to_string(rest / cycles);
+      std::string name = "c:" + std::to_string(rest / cycles);
       for (int i = 1; i < cycles; ++i)
-        spec += "." + std::to_string(rest / cycles);
-      add(spec);
+        name += "." + std::to_string(rest / cycles);
+      add(name);
     }
   }
   // Small groups, for wheels of a few dozen tickets that whole orbits of a large group would
   // fit only coarsely: as many cycles of 2, 3, 4 or 5 as the numbers hold.
   for (int length = 2; length <= 5; ++length) {
-    std::string spec = "c:" + std::to_string(length);
+    std::string name = "c:" + std::to_string(length);
     for (int i = 1; i < numbers / length; ++i)
-      spec += "." + std::to_string(length);
-    add(spec);
+      name += "." + std::to_string(length);
+    add(name);
   }
   for (int a = 2; a * a <= numbers; ++a)
     for (int b = a; a * b <= numbers && a * b >= numbers - 2; ++b)
@@ -130,15 +130,15 @@ std::vector<std::string> CandidateGroups(int numbers) {
       const int order = OrderModulo(r, q);
       if (order == 2 || order == 3 || order == 4) {
         bool first = true;  // one multiplier of each order: the others give the same group
-        for (const std::string& spec : specs)
-          if (spec.rfind("m:" + std::to_string(q) + ".", 0) == 0 &&
-              OrderModulo(std::stoi(spec.substr(spec.find('.') + 1)), q) == order)
+        for (const std::string& name : names)
+          if (name.rfind("m:" + std::to_string(q) + ".", 0) == 0 &&
+              OrderModulo(std::stoi(name.substr(name.find('.') + 1)), q) == order)
             first = false;
         if (first) add("m:" + std::to_string(q) + "." + std::to_string(r));
       }
     }
   }
-  return specs;
+  return names;
 }
 
 }  // namespace quorvane

@@ -13,13 +13,13 @@ struct NumberGroup {
   std::vector<std::vector<int>> generators;  // each a permutation: generators[g][x] is x's image
 };
 
-// Reads a group from a short spec, the numbers it leaves over staying fixed:
+// Reads a group from a short name, the numbers it leaves over staying fixed:
 //   "1"            the group of one element
 //   "c:15"         one 15-cycle; "c:7.7" two 7-cycles turned together; "c:5.5.5"
 //   "p:4.4"        Z4 x Z4 on a 4 by 4 grid (any number of factors: "p:2.2.2.2")
 //   "m:13.3"       x -> x+1 and x -> 3x modulo the prime 13
-// nullopt when the spec does not read or needs more numbers than there are.
-std::optional<NumberGroup> ParseNumberGroup(const std::string& spec, int numbers);
+// nullopt when the name does not read or needs more numbers than there are.
+std::optional<NumberGroup> ParseNumberGroup(const std::string& name, int numbers);
 
 // Groups worth trying for M numbers: cyclic ones with up to three fixed numbers, several cycles
 // turned together, products of small cyclic groups, and multipliers modulo a prime.
