@@ -30,9 +30,9 @@ std::set<std::vector<int>> Elements(const NumberGroup& group, int numbers) {
   return seen;
 }
 
-TEST(NumberGroup, SpecsGiveGroupsOfTheirOrder) {
+TEST(NumberGroup, NamesGiveGroupsOfTheirOrder) {
   struct Case {
-    std::string spec;
+    std::string name;
     int numbers;
     std::size_t order;
     int fixed;  // numbers every element leaves in place
@@ -41,21 +41,21 @@ TEST(NumberGroup, SpecsGiveGroupsOfTheirOrder) {
                         {"c:5.5.5", 17, 5, 2},    {"c:4.6", 10, 12, 0},  {"p:4.4", 16, 16, 0},
                         {"p:2.2.2.2", 17, 16, 1}, {"m:13.3", 15, 39, 2}, {"m:11.10", 12, 22, 1}};
   for (const Case& c : cases) {
-    const auto group = ParseNumberGroup(c.spec, c.numbers);
-    ASSERT_TRUE(group.has_value()) << c.spec;
+    const auto group = ParseNumberGroup(c.name, c.numbers);
+    ASSERT_TRUE(group.has_value()) << c.name;
     for (const auto& generator : group->generators) {
       std::vector<int> sorted = generator;
       std::sort(sorted.begin(), sorted.end());
       for (int x = 0; x < c.numbers; ++x)
-        ASSERT_EQ(sorted[x], x) << c.spec;
+        ASSERT_EQ(sorted[x], x) << c.name;
     }
     const auto elements = Elements(*group, c.numbers);
-    EXPECT_EQ(elements.size(), c.order) << c.spec;
+    EXPECT_EQ(elements.size(), c.order) << c.name;
     int fixed = 0;
     for (int x = 0; x < c.numbers; ++x)
       fixed += std::all_of(elements.begin(), elements.end(),
                            [x](const std::vector<int>& e) { return e[x] == x; });
-    EXPECT_EQ(fixed, c.fixed) << c.spec;
+    EXPECT_EQ(fixed, c.fixed) << c.name;
   }
 }
 
@@ -63,8 +63,8 @@ TEST(NumberGroup, RefusesSpecsThatDoNotRead) {
   const std::pair<std::string, int> bad[] = {
       {"c:21", 20}, {"c:7.7", 13}, {"p:5.5", 20}, {"m:12.5", 14}, {"m:13.13", 14}, {"m:13", 14},
       {"x:3", 10},  {"c:", 10},    {"c:3.a", 10}, {"c:3..3", 10}, {"", 10},        {"c:0", 10}};
-  for (const auto& [spec, numbers] : bad)
-    EXPECT_FALSE(ParseNumberGroup(spec, numbers).has_value()) << spec << " on " << numbers;
+  for (const auto& [name, numbers] : bad)
+    EXPECT_FALSE(ParseNumberGroup(name, numbers).has_value()) << name << " on " << numbers;
 }
 
 TEST(NumberGroup, EveryCandidateReadsAndIsTriedOnce) {
@@ -72,8 +72,8 @@ TEST(NumberGroup, EveryCandidateReadsAndIsTriedOnce) {
     const std::vector<std::string> specs = CandidateGroups(numbers);
     EXPECT_FALSE(specs.empty()) << numbers;
     EXPECT_EQ(std::set<std::string>(specs.begin(), specs.end()).size(), specs.size()) << numbers;
-    for (const std::string& spec : specs)
-      EXPECT_TRUE(ParseNumberGroup(spec, numbers).has_value()) << spec << " on " << numbers;
+    for (const std::string& name : specs)
+      EXPECT_TRUE(ParseNumberGroup(name, numbers).has_value()) << name << " on " << numbers;
   }
 }
 

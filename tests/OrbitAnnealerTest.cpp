@@ -33,9 +33,9 @@ bool IsInvariant(const Wheel& wheel, const NumberGroup& group) {
 
 // Runs until a wheel of `target` tickets (stopping there) or a minute, far beyond what the
 // search needs on any machine: the test is about what it finds, not how soon.
-std::vector<Wheel> RunTo(int numbers, int k, Guarantee g, const char* spec,
+std::vector<Wheel> RunTo(int numbers, int k, Guarantee g, const char* groupName,
                          OrbitAnnealer::Method method, std::size_t target) {
-  const NumberGroup group = *ParseNumberGroup(spec, numbers);
+  const NumberGroup group = *ParseNumberGroup(groupName, numbers);
   EXPECT_TRUE(OrbitAnnealer::Fits(numbers, k, g, group));
   OrbitAnnealer annealer(numbers, k, g, group, method, 1);
   std::stop_source stop;
@@ -52,7 +52,7 @@ TEST(OrbitAnnealer, FindsWheelsMadeOfWholeOrbits) {
   struct Case {
     int numbers, k;
     Guarantee g;
-    const char* spec;
+    const char* groupName;
     OrbitAnnealer::Method method;
     std::size_t target;  // a size the search reaches at once (a Steiner system, a known size)
   };
@@ -65,16 +65,16 @@ TEST(OrbitAnnealer, FindsWheelsMadeOfWholeOrbits) {
       {10, 6, {6, 4}, "1", OrbitAnnealer::Method::kTabu, 3},        // L(10,6,6,4)
   };
   for (const Case& c : cases) {
-    const auto found = RunTo(c.numbers, c.k, c.g, c.spec, c.method, c.target);
-    ASSERT_FALSE(found.empty()) << c.spec;
-    EXPECT_EQ(found.back().tickets.size(), c.target) << c.spec << " " << c.numbers;
-    const NumberGroup group = *ParseNumberGroup(c.spec, c.numbers);
+    const auto found = RunTo(c.numbers, c.k, c.g, c.groupName, c.method, c.target);
+    ASSERT_FALSE(found.empty()) << c.groupName;
+    EXPECT_EQ(found.back().tickets.size(), c.target) << c.groupName << " " << c.numbers;
+    const NumberGroup group = *ParseNumberGroup(c.groupName, c.numbers);
     for (std::size_t i = 0; i < found.size(); ++i) {
-      EXPECT_TRUE(IsWheel(found[i])) << c.spec << " " << found[i].tickets.size();
-      EXPECT_TRUE(IsInvariant(found[i], group)) << c.spec;
-      EXPECT_EQ(TicketSet(found[i]).size(), found[i].tickets.size()) << c.spec;
+      EXPECT_TRUE(IsWheel(found[i])) << c.groupName << " " << found[i].tickets.size();
+      EXPECT_TRUE(IsInvariant(found[i], group)) << c.groupName;
+      EXPECT_EQ(TicketSet(found[i]).size(), found[i].tickets.size()) << c.groupName;
       if (i > 0) {
-        EXPECT_LT(found[i].tickets.size(), found[i - 1].tickets.size()) << c.spec;
+        EXPECT_LT(found[i].tickets.size(), found[i - 1].tickets.size()) << c.groupName;
       }
     }
   }
