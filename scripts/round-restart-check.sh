@@ -43,14 +43,7 @@ window=""
 start() {
   "${run[@]}" "$@" </dev/null >>"$work/program.log" 2>&1 &
   program=$!
-  window=""
-  for _ in $(seq 300); do
-    window=$(xdotool search --onlyvisible --name "^QuorvaneV${version//./\\.}\$" 2>/dev/null | head -n 1 || true)
-    [ -n "$window" ] && break
-    kill -0 "$program" 2>/dev/null || fail "the program ended before its window opened"
-    sleep 0.2
-  done
-  [ -n "$window" ] || fail "no window with the caption QuorvaneV$version"
+  await_window
   sleep 1
 }
 wait_for_file() {

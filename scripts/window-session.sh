@@ -29,6 +29,19 @@ start_window_session() {
   done
 }
 
+# Waits for the window captioned QuorvaneV$version of the started $program and sets $window to
+# it; calls the caller's fail when the program ends first or no such window opens.
+await_window() {
+  window=""
+  for _ in $(seq 300); do
+    window=$(xdotool search --onlyvisible --name "^QuorvaneV${version//./\\.}\$" 2>/dev/null | head -n 1 || true)
+    [ -n "$window" ] && break
+    kill -0 "$program" 2>/dev/null || fail "the program ended before its window opened"
+    sleep 0.2
+  done
+  [ -n "$window" ] || fail "no window with the caption QuorvaneV$version"
+}
+
 # Positions in the window, from the layout: a control's place in its group box plus the box's.
 click() { xdotool mousemove --window "$window" "$1" "$2" click "${3:-1}" && sleep 0.4; }
 keys() { xdotool key --clearmodifiers "$@" && sleep 0.4; }
