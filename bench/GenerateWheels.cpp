@@ -1,18 +1,24 @@
 // Finds the wheels the program ships, and turns the best found into core's table.
 //
 //   GenerateWheels search <results> [--k=6] [--cases=M/P/T,...] [--groups=auto|GROUP,...]
-//                  [--method=anneal|tabu|both] [--seconds=N] [--polish=N] [--seed=S]
-//     Searches each case (by default every M of 7..20 and every guarantee for k numbers a ticket)
-//     for N seconds a group of the numbers and method (see NumberGroup.h and OrbitAnnealer.h;
-//     "auto" tries the candidate groups for M; both methods by default), then polishes the best
-//     wheel ticket by ticket for --polish seconds. Each wheel smaller than the best so far (shipped
-//     or in <results>) is checked over every draw and written to <results>/k<k>-m<M>-p<P>t<T>.txt
-//     at once, so that nothing found is lost when a run is cut.
+//                  [--method=anneal|tabu|both|exact|none] [--seconds=N] [--polish=N] [--swap=N]
+//                  [--hot=T] [--cold=T] [--seed=S]
+//     Searches each case (by default every M of 7..20 and every guarantee for k numbers a ticket).
+//     For each group of the numbers (see NumberGroup.h; "auto" tries the candidate groups for M):
+//     --method annealing and tabu over whole orbits (OrbitAnnealer.h; both by default, "none"
+//     for neither) for --seconds, or "exact": CBC solves the cover of orbits (OrbitCoverSolver.h);
+//     with --swap, annealing one number at a time over whole orbits (SwapAnnealer.h) for --swap
+//     seconds, cooling from --hot to --cold (a tenth of it by default). With no group (--groups=
+//     left empty) and --swap, that annealing runs over single tickets from the best wheel so far;
+//     otherwise the best is polished ticket by ticket for --polish seconds. Each wheel smaller than
+//     the best so far (shipped or in <results>) is checked over every draw and written to
+//     <results>/k<k>-m<M>-p<P>t<T>.txt at once, so that nothing found is lost when a run is cut.
 //   GenerateWheels import <results> <out.inc>
 //     Writes the table of the smallest checked wheel of each case, shipped or found, to <out.inc>.
 // scripts/generate-wheels.sh builds and runs both.
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -30,7 +36,10 @@
 #include "GreedyWheel.h"
 #include "NumberGroup.h"
 #include "OrbitAnnealer.h"
+#include "OrbitCover.h"
+#include "OrbitCoverSolver.h"
 #include "ShippedWheels.h"
+#include "SwapAnnealer.h"
 #include "Wheel.h"
 #include "WheelAnnealer.h"
 #include "WheelCases.h"
@@ -122,9 +131,37 @@ void Polish(Wheel start, Clock::time_point end, std::uint64_t seed,
   }
 }
 
+// Annealing one number at a time from `start` (a union of orbits under `group`), in cooling
+// cycles from `hot` to `cold`, dropping a ticket's orbit each time the wheel is whole.
+void Swap(const Wheel& start, const quorvane::NumberGroup& group, Clock::time_point end, double hot,
+          double cold, std::uint64_t seed, const std::function<void(const Wheel&)>& better) {
+  if (!quorvane::SwapAnnealer::Fits(start.numbers, start.perTicket, start.guarantee)) return;
+  quorvane::SwapAnnealer annealer(start, seed, group);
+  std::size_t best = start.tickets.size();
+  const std::uint64_t bound =
+      quorvane::WheelLowerBound(start.numbers, start.perTicket, start.guarantee);
+  constexpr std::uint64_t kCycle = 2'000'000, kChunk = 1000;
+  std::uint64_t step = 0;
+  while (Clock::now() < end && annealer.Tickets() > bound) {
+    if (annealer.Cost() == 0) {
+      if (annealer.Tickets() < best) {
+        best = annealer.Tickets();
+        better(annealer.Current());
+      }
+      annealer.DropLeastNeeded();
+      step = 0;
+      continue;
+    }
+    const double done = static_cast<double>(step % kCycle) / kCycle;
+    annealer.Anneal(kChunk, hot * std::pow(cold / hot, done));
+    step += kChunk;
+  }
+}
+
 int Search(const std::filesystem::path& results, const std::vector<Case>& cases,
-           const std::vector<std::string>& groups, const std::vector<Method>& methods,
-           double seconds, double polish, std::uint64_t seed) {
+           const std::vector<std::string>& groups, const std::vector<Method>& methods, bool exact,
+           double seconds, double polish, double swap, double hot, double cold,
+           std::uint64_t seed) {
   std::filesystem::create_directories(results);
   const Clock::time_point began = Clock::now();
   for (const Case& c : cases) {
@@ -159,6 +196,30 @@ int Search(const std::filesystem::path& results, const std::vector<Case>& cases,
     for (const std::string& name : names) {
       const auto group = quorvane::ParseNumberGroup(name, c.numbers);
       if (!group || !quorvane::OrbitAnnealer::Fits(c.numbers, c.perTicket, c.g, *group)) continue;
+      if (swap > 0) {
+        // From the greedy wheel of whole orbits.
+        std::optional<Wheel> start;
+        quorvane::OrbitAnnealer(c.numbers, c.perTicket, c.g, *group, Method::kAnneal, seed)
+            .Run(Clock::now(), {}, [&](const Wheel& wheel) { start = wheel; });
+        const std::string how = "swaps, group " + name;
+        std::size_t groupBest = 0;
+        if (start)
+          Swap(*start, *group, Later(swap), hot, cold, seed, [&](const Wheel& wheel) {
+            groupBest = wheel.tickets.size();
+            offer(wheel, how);
+          });
+        std::printf("    %-22s: %zu\n", how.c_str(), groupBest);
+        std::fflush(stdout);
+      }
+      if (exact && (!best || best->tickets.size() > bound)) {
+        const quorvane::OrbitCover model(c.numbers, c.perTicket, c.g, *group);
+        const auto chosen = SolveOrbitCover(model, seconds, results / ".solver" / FileName(c));
+        const std::string how = "exact cover, group " + name;
+        if (chosen) offer(model.WheelOf(*chosen), how);
+        std::printf("    %-22s %6zu orbits: %zu\n", how.c_str(), model.TicketOrbits(),
+                    chosen ? model.WheelOf(*chosen).tickets.size() : 0);
+        std::fflush(stdout);
+      }
       for (const auto method : methods) {
         if (best && best->tickets.size() <= bound) break;
         const std::string how =
@@ -173,6 +234,11 @@ int Search(const std::filesystem::path& results, const std::vector<Case>& cases,
                     groupBest);
         std::fflush(stdout);
       }
+    }
+    if (best && swap > 0 && groups.empty()) {
+      Swap(*best, {}, Later(swap), hot, cold, seed,
+           [&](const Wheel& wheel) { offer(wheel, "swaps"); });
+      continue;
     }
     if (best && polish > 0)
       Polish(*best, Later(polish), seed, [&](const Wheel& wheel) { offer(wheel, "polish"); });
@@ -258,7 +324,8 @@ int main(int argc, char** argv) {
   if (argc < 3 || std::strcmp(argv[1], "search") != 0) {
     std::fprintf(stderr,
                  "usage: %s search <results> [--k=6] [--cases=M/P/T,...] [--groups=auto|GROUP,...]"
-                 " [--method=anneal|tabu|both] [--seconds=N] [--polish=N] [--seed=S]\n"
+                 " [--method=anneal|tabu|both|exact|none] [--seconds=N] [--polish=N] [--swap=N] "
+                 "[--hot=T] [--cold=T] [--seed=S]\n"
                  "       %s import <results> <out.inc>\n",
                  argv[0], argv[0]);
     return 2;
@@ -266,9 +333,10 @@ int main(int argc, char** argv) {
   int k = 6;
   std::vector<Case> cases;
   std::vector<std::string> groups{"auto"};
-  double seconds = 30, polish = 30;
+  double seconds = 30, polish = 30, swap = 0, hot = 1, cold = 0;
   std::uint64_t seed = 1;
   std::vector<Method> methods{Method::kAnneal, Method::kTabu};
+  bool exact = false;
   std::vector<std::string> caseTexts;
   for (int i = 3; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -285,12 +353,23 @@ int main(int argc, char** argv) {
       groups = Split(*gs);
     } else if (const auto s = value("seconds")) {
       seconds = std::stod(*s);
+    } else if (const auto sw = value("swap")) {
+      swap = std::stod(*sw);
+    } else if (const auto h = value("hot")) {
+      hot = std::stod(*h);
+    } else if (const auto cl = value("cold")) {
+      cold = std::stod(*cl);
     } else if (const auto p = value("polish")) {
       polish = std::stod(*p);
     } else if (const auto m = value("method")) {
+      if (*m != "anneal" && *m != "tabu" && *m != "both" && *m != "exact" && *m != "none") {
+        std::fprintf(stderr, "unknown method %s\n", m->c_str());
+        return 2;
+      }
       methods.clear();
-      if (*m != "tabu") methods.push_back(Method::kAnneal);
-      if (*m != "anneal") methods.push_back(Method::kTabu);
+      exact = *m == "exact";
+      if (*m == "anneal" || *m == "both") methods.push_back(Method::kAnneal);
+      if (*m == "tabu" || *m == "both") methods.push_back(Method::kTabu);
     } else if (const auto sd = value("seed")) {
       seed = std::stoull(*sd);
     } else {
@@ -307,5 +386,6 @@ int main(int argc, char** argv) {
     cases.push_back(c);
   }
   if (cases.empty()) cases = quorvane::WheelCases(k, false);
-  return Search(argv[2], cases, groups, methods, seconds, polish, seed);
+  return Search(argv[2], cases, groups, methods, exact, seconds, polish, swap, hot,
+                cold > 0 ? cold : hot / 10, seed);
 }

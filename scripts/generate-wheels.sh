@@ -4,6 +4,7 @@
 #   scripts/generate-wheels.sh --search [RESULTS] [GenerateWheels search options...]
 #       Searches (see bench/GenerateWheels.cpp for the options), writing every smaller wheel to
 #       RESULTS (default wheel-results/) the moment it is found. Long: run it under nohup.
+#       What found the shipped wheels is in docs/wheel-bench.md.
 #   scripts/generate-wheels.sh --import [RESULTS]
 #       Ships the smallest wheel of each case, shipped or in RESULTS, rebuilds, and checks every
 #       shipped wheel over every draw (WheelTest's shipped-wheel tests).
@@ -11,6 +12,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 mode=${1:-}
 results=${2:-wheel-results}
+scripts/install-deps.sh wheels
 cmake --preset release >/dev/null
 cmake --build --preset release --target GenerateWheels -j 2
 case "$mode" in

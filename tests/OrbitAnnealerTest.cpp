@@ -9,26 +9,13 @@
 #include <vector>
 
 #include "WheelCheck.h"
+#include "WheelOrbits.h"
 
 namespace quorvane {
 namespace {
 
 std::set<std::vector<int>> TicketSet(const Wheel& wheel) {
   return {wheel.tickets.begin(), wheel.tickets.end()};
-}
-
-// The generator's image of every ticket is a ticket: the wheel is a union of whole orbits.
-bool IsInvariant(const Wheel& wheel, const NumberGroup& group) {
-  const auto tickets = TicketSet(wheel);
-  for (const auto& generator : group.generators)
-    for (const auto& ticket : wheel.tickets) {
-      std::vector<int> image;
-      for (const int x : ticket)
-        image.push_back(generator[x]);
-      std::sort(image.begin(), image.end());
-      if (!tickets.count(image)) return false;
-    }
-  return true;
 }
 
 // Runs until a wheel of `target` tickets (stopping there) or a minute, far beyond what the

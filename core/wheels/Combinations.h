@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -40,6 +41,14 @@ std::uint64_t ColexRank(const Indices& ascending) {
   int position = 1;
   for (const auto index : ascending)
     rank += Binomial(static_cast<int>(index), position++);
+  return rank;
+}
+
+// The colex rank of the set of a bit mask's bits.
+inline std::uint64_t ColexRankOfMask(std::uint64_t mask) {
+  std::uint64_t rank = 0;
+  for (int position = 1; mask != 0; mask &= mask - 1)
+    rank += Binomial(std::countr_zero(mask), position++);
   return rank;
 }
 

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "NumberGroup.h"
+#include "OrbitCover.h"
+#include "RankSet.h"
 #include "Wheel.h"
 
 namespace quorvane {
@@ -30,7 +32,7 @@ class OrbitAnnealer {
   OrbitAnnealer(int numbers, int perTicket, Guarantee g, const NumberGroup& group, Method method,
                 std::uint64_t seed);
 
-  std::size_t TicketOrbits() const { return blockSize_.size(); }
+  std::size_t TicketOrbits() const { return model_.TicketOrbits(); }
 
   // Builds a wheel of orbits greedily, then searches for smaller ones with one orbit fewer
   // each time, until `end` or `stop`. Calls `better` with each wheel smaller than those before
@@ -39,8 +41,7 @@ class OrbitAnnealer {
            const std::function<void(const Wheel&)>& better);
 
  private:
-  void BuildOrbits();
-  void BuildServes();
+  void StartEmpty();
   void Add(std::uint32_t block);
   void Remove(std::uint32_t block);
   std::uint64_t Loss(std::uint32_t block) const;
@@ -51,23 +52,14 @@ class OrbitAnnealer {
   Wheel Current() const;
   std::uint64_t Tickets() const;
 
-  int numbers_, perTicket_;
-  Guarantee g_;
-  NumberGroup group_;
+  OrbitCover model_;
   Method method_;
   std::mt19937_64 random_;
-  // Ticket orbits: their members (as bit masks) from blockStart_ on, and their sizes.
-  std::vector<std::uint64_t> blockMembers_;
-  std::vector<std::uint32_t> blockStart_, blockSize_;
-  // Spot orbits: their sizes, and which ticket orbits serve each (and the reverse).
-  std::vector<std::uint32_t> spotSize_;
-  std::vector<std::uint32_t> servesStart_, serves_;    // per ticket orbit
-  std::vector<std::uint32_t> serversStart_, servers_;  // per spot orbit
   // The search: chosen ticket orbits, how many serve each spot orbit, the weak ones.
   std::vector<std::uint32_t> chosen_;
   std::vector<std::uint8_t> isChosen_;
   std::vector<std::uint32_t> cover_;
-  std::vector<std::uint32_t> weak_, weakAt_;
+  RankSet weak_;
   std::vector<std::uint64_t> tabuUntil_;
   std::uint64_t clock_ = 0, tabuTenure_ = 1;
   std::uint64_t weakSpots_ = 0;  // the p-subsets in weak orbits

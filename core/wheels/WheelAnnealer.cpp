@@ -18,7 +18,6 @@ constexpr std::uint64_t kMaxHitsPerSubset = 4096;
 constexpr std::uint64_t kMaxSpots = std::uint64_t{1} << 21;
 constexpr std::uint64_t kMaxSubsetsPerTicket = 1024;
 constexpr std::size_t kMaxScannedTickets = 4096;
-constexpr std::uint32_t kNotWeak = std::numeric_limits<std::uint32_t>::max();
 
 // Warm enough to leave a local minimum a few weak spots deep now and then, cold enough to settle
 // at none: tried against 0.1 to 1.2, and against cooling cycles, on the cases of the benchmark.
@@ -47,9 +46,7 @@ WheelAnnealer::WheelAnnealer(const Wheel& start, std::uint64_t seed)
   holders_.assign(Binomial(numbers_, g_.t), 0);
   const std::uint64_t spots = Binomial(numbers_, g_.p);
   if (g_.p > g_.t) hits_.assign(spots, 0);
-  weakAt_.assign(spots, kNotWeak);
-  for (std::uint64_t rank = 0; rank < spots; ++rank)
-    MarkWeak(rank);
+  weak_.Reset(spots, true);
   for (const WheelTicket& ticket : start.tickets) {
     tickets_.push_back(ticket);
     masks_.push_back(Mask(ticket));
@@ -106,7 +103,7 @@ void WheelAnnealer::RemoveTicketSubsets(const std::vector<int>& ticket, std::uin
 
 void WheelAnnealer::Covered(std::uint64_t tRank) {
   if (g_.p == g_.t) {
-    MarkStrong(tRank);
+    weak_.Erase(tRank);
   } else {
     ChangeHits(tRank, +1);
   }
@@ -114,7 +111,7 @@ void WheelAnnealer::Covered(std::uint64_t tRank) {
 
 void WheelAnnealer::Uncovered(std::uint64_t tRank) {
   if (g_.p == g_.t) {
-    MarkWeak(tRank);
+    weak_.Insert(tRank);
   } else {
     ChangeHits(tRank, -1);
   }
@@ -146,30 +143,16 @@ void WheelAnnealer::ChangeHits(std::uint64_t tRank, int by) {
       rank += Binomial(x, place++);
     }
     if (by > 0) {
-      if (hits_[rank]++ == 0) MarkStrong(rank);
+      if (hits_[rank]++ == 0) weak_.Erase(rank);
     } else {
-      if (--hits_[rank] == 0) MarkWeak(rank);
+      if (--hits_[rank] == 0) weak_.Insert(rank);
     }
   } while (NextCombination(positions, r, n));
 }
 
-void WheelAnnealer::MarkWeak(std::uint64_t rank) {
-  weakAt_[rank] = static_cast<std::uint32_t>(weak_.size());
-  weak_.push_back(rank);
-}
-
-void WheelAnnealer::MarkStrong(std::uint64_t rank) {
-  const std::uint32_t at = weakAt_[rank];
-  const std::uint64_t last = weak_.back();
-  weak_[at] = last;
-  weakAt_[last] = at;
-  weak_.pop_back();
-  weakAt_[rank] = kNotWeak;
-}
-
 // A weak spot's t numbers: for p > t, t of the spot's p, chosen at random.
 std::vector<int> WheelAnnealer::TargetSubset() {
-  const std::uint64_t rank = weak_[random_() % weak_.size()];
+  const std::uint64_t rank = weak_[random_() % weak_.Size()];
   std::vector<int> spot = ColexUnrank(rank, g_.p, numbers_);
   if (g_.p == g_.t) return spot;
   for (int i = 0; i < g_.t; ++i)
@@ -210,7 +193,7 @@ void WheelAnnealer::Replace(std::size_t index, std::vector<int> ticket) {
 
 void WheelAnnealer::Anneal(std::uint64_t steps) {
   std::uniform_real_distribution<double> uniform(0.0, 1.0);
-  for (std::uint64_t step = 0; step < steps && !weak_.empty(); ++step) {
+  for (std::uint64_t step = 0; step < steps && !weak_.Empty(); ++step) {
     const std::vector<int> target = TargetSubset();
     RandomMove(target, uniform(random_));
   }
@@ -229,9 +212,9 @@ void WheelAnnealer::RandomMove(const std::vector<int>& target, double chance) {
   after.insert(after.end(), drop.begin() + static_cast<std::ptrdiff_t>(target.size() - keep.size()),
                drop.end());
   std::sort(after.begin(), after.end());
-  const auto costBefore = static_cast<double>(weak_.size());
+  const auto costBefore = static_cast<double>(weak_.Size());
   Replace(index, std::move(after));
-  const double delta = static_cast<double>(weak_.size()) - costBefore;
+  const double delta = static_cast<double>(weak_.Size()) - costBefore;
   if (delta > 0 && chance >= std::exp(-delta / kTemperature)) Replace(index, before);
 }
 

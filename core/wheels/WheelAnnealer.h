@@ -4,6 +4,7 @@
 #include <random>
 #include <vector>
 
+#include "RankSet.h"
 #include "Wheel.h"
 
 namespace quorvane {
@@ -20,7 +21,7 @@ class WheelAnnealer {
 
   WheelAnnealer(const Wheel& start, std::uint64_t seed);
 
-  std::size_t Cost() const { return weak_.size(); }
+  std::size_t Cost() const { return weak_.Size(); }
   std::size_t Tickets() const { return tickets_.size(); }
   Wheel Current() const;
 
@@ -38,8 +39,6 @@ class WheelAnnealer {
   void Covered(std::uint64_t tRank);
   void Uncovered(std::uint64_t tRank);
   void ChangeHits(std::uint64_t tRank, int by);
-  void MarkWeak(std::uint64_t rank);
-  void MarkStrong(std::uint64_t rank);
   std::vector<int> TargetSubset();
   void RandomMove(const std::vector<int>& target, double chance);
   std::size_t TicketHoldingMost(const std::vector<int>& target);
@@ -57,9 +56,8 @@ class WheelAnnealer {
   std::size_t combinationCount_ = 0;
   std::vector<std::uint32_t> holders_;  // per t-subset: how many tickets hold it
   std::vector<std::uint32_t> hits_;     // per p-subset (p > t): its held t-subsets
-  // The weak spots (t-subsets when p == t, else p-subsets), and where each stands in weak_.
-  std::vector<std::uint64_t> weak_;
-  std::vector<std::uint32_t> weakAt_;
+  // The weak spots: t-subsets when p == t, else p-subsets.
+  RankSet weak_;
 };
 
 }  // namespace quorvane
