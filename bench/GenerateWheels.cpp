@@ -2,14 +2,15 @@
 //
 //   GenerateWheels search <results> [--k=6] [--cases=M/P/T,...] [--groups=auto|GROUP,...]
 //                  [--method=anneal|tabu|both|exact|none] [--seconds=N] [--polish=N] [--swap=N]
-//                  [--hot=T] [--cold=T] [--seed=S]
+//                  [--hot=T] [--cold=T] [--lns=N] [--free=R] [--seed=S]
 //     Searches each case (by default every M of 7..20 and every guarantee for k numbers a ticket).
 //     For each group of the numbers (see NumberGroup.h; "auto" tries the candidate groups for M):
 //     --method annealing and tabu over whole orbits (OrbitAnnealer.h; both by default, "none"
 //     for neither) for --seconds, or "exact": CBC solves the cover of orbits (OrbitCoverSolver.h);
 //     with --swap, annealing one number at a time over whole orbits (SwapAnnealer.h) for --swap
 //     seconds, cooling from --hot to --cold (a tenth of it by default). With no group (--groups=
-//     left empty) and --swap, that annealing runs over single tickets from the best wheel so far;
+//     left empty) and --swap, that annealing runs over single tickets from the best wheel so far,
+//     and with --lns CBC re-solves --free tickets at a time (12 by default) for N seconds;
 //     otherwise the best is polished ticket by ticket for --polish seconds. Each wheel smaller than
 //     the best so far (shipped or in <results>) is checked over every draw and written to
 //     <results>/k<k>-m<M>-p<P>t<T>.txt at once, so that nothing found is lost when a run is cut.
@@ -17,6 +18,7 @@
 //     Writes the table of the smallest checked wheel of each case, shipped or found, to <out.inc>.
 // scripts/generate-wheels.sh builds and runs both.
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -25,8 +27,10 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -158,10 +162,70 @@ void Swap(const Wheel& start, const quorvane::NumberGroup& group, Clock::time_po
   }
 }
 
+// Large neighbourhoods solved exactly: frees `free` ticket orbits of the wheel (those sharing
+// most numbers with one chosen at random, or any at random) and has CBC serve what they alone
+// served with as few as it can, up to as many as were freed, which changes the wheel even when it
+// does not shrink it.
+void Neighbourhoods(const Wheel& start, const quorvane::OrbitCover& model, Clock::time_point end,
+                    std::size_t free, double solve, std::uint64_t seed,
+                    const std::filesystem::path& work,
+                    const std::function<void(const Wheel&)>& better) {
+  std::mt19937_64 random(seed);
+  const auto mask = [](const quorvane::WheelTicket& ticket) {
+    std::uint64_t m = 0;
+    for (const int x : ticket)
+      m |= std::uint64_t{1} << x;
+    return m;
+  };
+  std::vector<std::uint32_t> chosen;
+  for (const auto& ticket : start.tickets) {
+    const std::uint32_t orbit = model.OrbitOfTicket(mask(ticket));
+    if (std::find(chosen.begin(), chosen.end(), orbit) == chosen.end()) chosen.push_back(orbit);
+  }
+  const auto tickets = [&](const std::vector<std::uint32_t>& orbits) {
+    std::size_t n = 0;
+    for (const std::uint32_t b : orbits)
+      n += model.blockSize[b];
+    return n;
+  };
+  std::size_t best = tickets(chosen);
+  while (Clock::now() < end && chosen.size() > free) {
+    std::shuffle(chosen.begin(), chosen.end(), random);
+    if (random() % 2 == 0) {
+      const std::uint64_t anchor = model.blockMembers[model.blockStart[chosen[0]]];
+      std::stable_sort(chosen.begin(), chosen.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return std::popcount(model.blockMembers[model.blockStart[a]] & anchor) >
+               std::popcount(model.blockMembers[model.blockStart[b]] & anchor);
+      });
+    }
+    const std::vector<std::uint32_t> freed(chosen.begin(), chosen.begin() + free);
+    std::vector<std::uint32_t> kept(chosen.begin() + free, chosen.end());
+    std::vector<std::uint8_t> served(model.SpotOrbits(), 0);
+    for (const std::uint32_t b : kept)
+      for (std::uint32_t i = model.servesStart[b]; i < model.servesStart[b + 1]; ++i)
+        served[model.serves[i]] = 1;
+    std::vector<std::uint32_t> open;
+    for (std::uint32_t s = 0; s < model.SpotOrbits(); ++s)
+      if (!served[s]) open.push_back(s);
+    std::optional<std::vector<std::uint32_t>> fill;
+    if (open.empty())
+      fill.emplace();
+    else
+      fill = SolveOrbitCover(model, solve, work, open, tickets(freed));
+    if (!fill) continue;
+    kept.insert(kept.end(), fill->begin(), fill->end());
+    chosen = std::move(kept);
+    if (tickets(chosen) < best) {
+      best = tickets(chosen);
+      better(model.WheelOf(chosen));
+    }
+  }
+}
+
 int Search(const std::filesystem::path& results, const std::vector<Case>& cases,
            const std::vector<std::string>& groups, const std::vector<Method>& methods, bool exact,
-           double seconds, double polish, double swap, double hot, double cold,
-           std::uint64_t seed) {
+           double seconds, double polish, double swap, double hot, double cold, double lns,
+           std::size_t free, std::uint64_t seed) {
   std::filesystem::create_directories(results);
   const Clock::time_point began = Clock::now();
   for (const Case& c : cases) {
@@ -234,6 +298,15 @@ int Search(const std::filesystem::path& results, const std::vector<Case>& cases,
                     groupBest);
         std::fflush(stdout);
       }
+    }
+    if (best && lns > 0 && groups.empty()) {
+      const quorvane::NumberGroup one = *quorvane::ParseNumberGroup("1", c.numbers);
+      if (quorvane::OrbitCover::Fits(c.numbers, c.perTicket, c.g, one)) {
+        const quorvane::OrbitCover model(c.numbers, c.perTicket, c.g, one);
+        Neighbourhoods(*best, model, Later(lns), free, 20, seed, results / ".solver" / FileName(c),
+                       [&](const Wheel& wheel) { offer(wheel, "exact neighbourhoods"); });
+      }
+      continue;
     }
     if (best && swap > 0 && groups.empty()) {
       Swap(*best, {}, Later(swap), hot, cold, seed,
@@ -325,7 +398,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "usage: %s search <results> [--k=6] [--cases=M/P/T,...] [--groups=auto|GROUP,...]"
                  " [--method=anneal|tabu|both|exact|none] [--seconds=N] [--polish=N] [--swap=N] "
-                 "[--hot=T] [--cold=T] [--seed=S]\n"
+                 "[--hot=T] [--cold=T] [--lns=N] [--free=R] [--seed=S]\n"
                  "       %s import <results> <out.inc>\n",
                  argv[0], argv[0]);
     return 2;
@@ -333,7 +406,8 @@ int main(int argc, char** argv) {
   int k = 6;
   std::vector<Case> cases;
   std::vector<std::string> groups{"auto"};
-  double seconds = 30, polish = 30, swap = 0, hot = 1, cold = 0;
+  double seconds = 30, polish = 30, swap = 0, hot = 1, cold = 0, lns = 0;
+  std::size_t free = 12;
   std::uint64_t seed = 1;
   std::vector<Method> methods{Method::kAnneal, Method::kTabu};
   bool exact = false;
@@ -357,6 +431,10 @@ int main(int argc, char** argv) {
       swap = std::stod(*sw);
     } else if (const auto h = value("hot")) {
       hot = std::stod(*h);
+    } else if (const auto l = value("lns")) {
+      lns = std::stod(*l);
+    } else if (const auto f = value("free")) {
+      free = std::stoul(*f);
     } else if (const auto cl = value("cold")) {
       cold = std::stod(*cl);
     } else if (const auto p = value("polish")) {
@@ -387,5 +465,5 @@ int main(int argc, char** argv) {
   }
   if (cases.empty()) cases = quorvane::WheelCases(k, false);
   return Search(argv[2], cases, groups, methods, exact, seconds, polish, swap, hot,
-                cold > 0 ? cold : hot / 10, seed);
+                cold > 0 ? cold : hot / 10, lns, free, seed);
 }

@@ -7,22 +7,33 @@
 
 namespace {
 
-// CPLEX LP form, which CBC reads: minimise the tickets; every spot orbit served at least once.
-void WriteProgram(const quorvane::OrbitCover& model, const std::filesystem::path& path) {
+// CPLEX LP form, which CBC reads: minimise the tickets; every listed spot orbit served at least
+// once, by the ticket orbits that serve any of them.
+void WriteProgram(const quorvane::OrbitCover& model, const std::vector<std::uint32_t>& spots,
+                  const std::filesystem::path& path) {
+  std::vector<std::uint8_t> used(model.TicketOrbits(), 0);
+  for (const std::uint32_t s : spots)
+    for (std::uint32_t i = model.serversStart[s]; i < model.serversStart[s + 1]; ++i)
+      used[model.servers[i]] = 1;
   std::ofstream out(path);
+  const auto each = [&](auto&& write) {
+    std::size_t n = 0;
+    for (std::size_t b = 0; b < model.TicketOrbits(); ++b)
+      if (used[b]) write(b, n++ % 16 == 15 ? "\n " : " ");
+  };
   out << "Minimize\n obj:";
-  for (std::size_t b = 0; b < model.TicketOrbits(); ++b)
-    out << (b % 16 == 15 ? "\n " : " ") << "+ " << model.blockSize[b] << " x" << b;
+  each([&](std::size_t b, const char* gap) {
+    out << gap << "+ " << model.blockSize[b] << " x" << b;
+  });
   out << "\nSubject To\n";
-  for (std::size_t s = 0; s < model.SpotOrbits(); ++s) {
+  for (const std::uint32_t s : spots) {
     out << " s" << s << ":";
     for (std::uint32_t i = model.serversStart[s]; i < model.serversStart[s + 1]; ++i)
       out << ((i - model.serversStart[s]) % 16 == 15 ? "\n " : " ") << "+ x" << model.servers[i];
     out << " >= 1\n";
   }
   out << "Binary\n";
-  for (std::size_t b = 0; b < model.TicketOrbits(); ++b)
-    out << (b % 16 == 15 ? "\n " : " ") << "x" << b;
+  each([&](std::size_t b, const char* gap) { out << gap << "x" << b; });
   out << "\nEnd\n";
 }
 
@@ -53,15 +64,21 @@ std::optional<std::vector<std::uint32_t>> ReadSolution(const std::filesystem::pa
 
 std::optional<std::vector<std::uint32_t>> SolveOrbitCover(const quorvane::OrbitCover& model,
                                                           double seconds,
-                                                          const std::filesystem::path& work) {
+                                                          const std::filesystem::path& work,
+                                                          std::vector<std::uint32_t> spots,
+                                                          std::uint64_t atMost) {
+  if (spots.empty())
+    for (std::uint32_t s = 0; s < model.SpotOrbits(); ++s)
+      spots.push_back(s);
   std::filesystem::create_directories(work);
   const auto program = work / "cover.lp", solution = work / "cover.sol", log = work / "cbc.log";
   std::filesystem::remove(solution);
-  WriteProgram(model, program);
+  WriteProgram(model, spots, program);
   // Every path is this program's own, in `work`; nothing from outside reaches the command.
-  const std::string command = "cbc '" + program.string() + "' -sec " +
-                              std::to_string(static_cast<long>(seconds)) + " -solve -solu '" +
-                              solution.string() + "' > '" + log.string() + "' 2>&1";
+  std::string command =
+      "cbc '" + program.string() + "' -sec " + std::to_string(static_cast<long>(seconds));
+  if (atMost > 0) command += " -cutoff " + std::to_string(atMost) + ".5";
+  command += " -solve -solu '" + solution.string() + "' > '" + log.string() + "' 2>&1";
   if (std::system(command.c_str()) != 0) return std::nullopt;
   return ReadSolution(solution);
 }

@@ -116,6 +116,7 @@ OrbitCover::OrbitCover(int numbersIn, int perTicketIn, Guarantee gIn, const Numb
   Orbits blocks = FindOrbits(numbers, perTicket, group);
   blockMembers = std::move(blocks.members);
   blockStart = std::move(blocks.start);
+  blockOf = std::move(blocks.of);
   blockSize = std::move(blocks.size);
   const Orbits spots = FindOrbits(numbers, g.p, group);
   spotSize = spots.size;
@@ -141,6 +142,10 @@ OrbitCover::OrbitCover(int numbersIn, int perTicketIn, Guarantee gIn, const Numb
   for (std::uint32_t b = 0; b < blockSize.size(); ++b)
     for (std::uint32_t i = servesStart[b]; i < servesStart[b + 1]; ++i)
       servers[count[serves[i]]++] = b;
+}
+
+std::uint32_t OrbitCover::OrbitOfTicket(std::uint64_t ticket) const {
+  return blockOf[ColexRankOfMask(ticket)];
 }
 
 Wheel OrbitCover::WheelOf(const std::vector<std::uint32_t>& chosen) const {

@@ -18,6 +18,7 @@ struct OrbitCover {
   // Ticket orbits: their members (as bit masks) from blockStart on, and their sizes.
   std::vector<std::uint64_t> blockMembers;
   std::vector<std::uint32_t> blockStart, blockSize;
+  std::vector<std::uint32_t> blockOf;  // per ticket (by colex rank): its orbit
   // Spot orbits (of p-subsets) and their sizes.
   std::vector<std::uint32_t> spotSize;
   // Which spot orbits each ticket orbit serves, and the reverse.
@@ -31,6 +32,9 @@ struct OrbitCover {
 
   std::size_t TicketOrbits() const { return blockSize.size(); }
   std::size_t SpotOrbits() const { return spotSize.size(); }
+
+  // The orbit of a ticket given as a bit mask.
+  std::uint32_t OrbitOfTicket(std::uint64_t ticket) const;
 
   // The wheel made of the chosen ticket orbits, its tickets sorted.
   Wheel WheelOf(const std::vector<std::uint32_t>& chosen) const;
