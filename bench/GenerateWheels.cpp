@@ -266,14 +266,21 @@ int Search(const std::filesystem::path& results, const std::vector<Case>& cases,
         quorvane::OrbitAnnealer(c.numbers, c.perTicket, c.g, *group, Method::kAnneal, seed)
             .Run(Clock::now(), {}, [&](const Wheel& wheel) { start = wheel; });
         const std::string how = "swaps, group " + name;
-        std::size_t groupBest = 0;
+        std::optional<Wheel> found = start;
         if (start)
           Swap(*start, *group, Later(swap), hot, cold, seed, [&](const Wheel& wheel) {
-            groupBest = wheel.tickets.size();
+            found = wheel;
             offer(wheel, how);
           });
-        std::printf("    %-22s: %zu\n", how.c_str(), groupBest);
+        std::printf("    %-22s: %zu\n", how.c_str(), found ? found->tickets.size() : 0);
         std::fflush(stdout);
+        // Then exact neighbourhoods over orbits, from the best the swaps found.
+        if (start && lns > 0 && quorvane::OrbitCover::Fits(c.numbers, c.perTicket, c.g, *group)) {
+          const quorvane::OrbitCover model(c.numbers, c.perTicket, c.g, *group);
+          Neighbourhoods(
+              *start, model, Later(lns), free, 20, seed, results / ".solver" / FileName(c),
+              [&](const Wheel& wheel) { offer(wheel, "exact neighbourhoods, group " + name); });
+        }
       }
       if (exact && (!best || best->tickets.size() > bound)) {
         const quorvane::OrbitCover model(c.numbers, c.perTicket, c.g, *group);
