@@ -28,7 +28,7 @@ start_window_session
 if [[ $program_file == *.exe ]]; then
   [ -n "${WINEPREFIX:-}" ] || fail "WINEPREFIX is not set"
   run=(wine "$program_file")
-  appdata=$(winepath -u "$(wine cmd /c echo %APPDATA% </dev/null 2>/dev/null | tr -d '\r')")
+  appdata=$("$(dirname "$0")/wine-folder.sh" APPDATA) || fail "no folder for %APPDATA% in the wine prefix"
   kept="$appdata/Quorvane/round"
   name_of() { winepath -w "$1" 2>/dev/null; }
 else

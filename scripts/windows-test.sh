@@ -131,8 +131,7 @@ check_installer() {
     [ -f "$folder/$file" ] || { echo "the installer left no $file" >&2 && return 1; }
   done
   cmp "$folder/quorvane.exe" "$build/ui/quorvane.exe"
-  menu=$(winepath -u "$(wine cmd /c echo %APPDATA% </dev/null 2>/dev/null | tr -d '\r')")
-  menu="$menu/Microsoft/Windows/Start Menu/Programs"
+  menu="$(scripts/wine-folder.sh APPDATA)/Microsoft/Windows/Start Menu/Programs" || return 1
   [ -f "$menu/Quorvane.lnk" ] || { echo "no Start-menu entry" >&2 && return 1; }
   # Settings shows the size from EstimatedSize, in KiB: about the program's.
   size=$(($(uninstall_value EstimatedSize)))
@@ -148,7 +147,8 @@ check_installer() {
     { echo "installed again, the program in $first was not updated" >&2 && return 1; }
   [ "$(uninstall_value InstallLocation)" = "$first" ] ||
     { echo "installed again, the uninstall entry names $(uninstall_value InstallLocation)" >&2 && return 1; }
-  [ ! -e "$(winepath -u "$(wine cmd /c echo %LOCALAPPDATA% </dev/null 2>/dev/null | tr -d '\r')")/Programs/Quorvane" ] ||
+  local_appdata=$(scripts/wine-folder.sh LOCALAPPDATA) || return 1
+  [ ! -e "$local_appdata/Programs/Quorvane" ] ||
     { echo "installed again, a second copy went to the default folder" >&2 && return 1; }
   echo "installed again: updated in $first"
 
