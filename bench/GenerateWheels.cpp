@@ -9,8 +9,9 @@
 //     for neither) for --seconds, or "exact": CBC solves the cover of orbits (OrbitCoverSolver.h);
 //     with --swap, annealing one number at a time over whole orbits (SwapAnnealer.h) for --swap
 //     seconds, cooling from --hot to --cold (a tenth of it by default). With no group (--groups=
-//     left empty) and --swap, that annealing runs over single tickets from the best wheel so far,
-//     and with --lns CBC re-solves --free tickets at a time (12 by default) for N seconds;
+//     left empty) and --swap, that annealing runs over single tickets from the best wheel so far;
+//     with --lns instead (it takes the place of --swap there), CBC re-solves --free tickets at a
+//     time (12 by default) for N seconds;
 //     otherwise the best is polished ticket by ticket for --polish seconds. Each wheel smaller than
 //     the best so far (shipped or in <results>) is checked over every draw and written to
 //     <results>/k<k>-m<M>-p<P>t<T>.txt at once, so that nothing found is lost when a run is cut.
@@ -28,6 +29,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <random>
@@ -145,7 +147,7 @@ void Swap(const Wheel& start, const quorvane::NumberGroup& group, Clock::time_po
   const std::uint64_t bound =
       quorvane::WheelLowerBound(start.numbers, start.perTicket, start.guarantee);
   constexpr std::uint64_t kCycle = 2'000'000, kChunk = 1000;
-  std::uint64_t step = 0;
+  std::uint64_t step = 0, fewest = std::numeric_limits<std::uint64_t>::max();
   while (Clock::now() < end && annealer.Tickets() > bound) {
     if (annealer.Cost() == 0) {
       if (annealer.Tickets() < best) {
@@ -154,11 +156,20 @@ void Swap(const Wheel& start, const quorvane::NumberGroup& group, Clock::time_po
       }
       annealer.DropLeastNeeded();
       step = 0;
+      fewest = std::numeric_limits<std::uint64_t>::max();
       continue;
     }
     const double done = static_cast<double>(step % kCycle) / kCycle;
     annealer.Anneal(kChunk, hot * std::pow(cold / hot, done));
+    fewest = std::min(fewest, annealer.Cost());
     step += kChunk;
+    // How near each cooling came, to tell a run that is close from one that is stuck.
+    if (step % kCycle == 0) {
+      std::printf("    %zu tickets: %llu weak spots at fewest in this cooling\n",
+                  annealer.Tickets(), static_cast<unsigned long long>(fewest));
+      std::fflush(stdout);
+      fewest = std::numeric_limits<std::uint64_t>::max();
+    }
   }
 }
 

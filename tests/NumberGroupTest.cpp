@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -57,6 +58,16 @@ TEST(NumberGroup, NamesGiveGroupsOfTheirOrder) {
                            [x](const std::vector<int>& e) { return e[x] == x; });
     EXPECT_EQ(fixed, c.fixed) << c.name;
   }
+}
+
+TEST(NumberGroup, ImageOfMaskMovesEachNumberAlone) {
+  // c:5 on 7 numbers: 0 -> 1 -> ... -> 4 -> 0, and 5 and 6 fixed.
+  const auto turn = ParseNumberGroup("c:5", 7)->generators.at(0);
+  const std::pair<std::uint64_t, std::uint64_t> cases[] = {
+      {0b0000000, 0b0000000}, {0b0000001, 0b0000010}, {0b0010000, 0b0000001},
+      {0b1110001, 0b1100011}, {0b0011111, 0b0011111}, {0b1010100, 0b1001001}};
+  for (const auto& [mask, image] : cases)
+    EXPECT_EQ(ImageOfMask(turn, mask), image) << mask;
 }
 
 TEST(NumberGroup, RefusesSpecsThatDoNotRead) {

@@ -1,6 +1,7 @@
 #include "NumberGroup.h"
 
 #include <algorithm>
+#include <bit>
 #include <numeric>
 #include <sstream>
 
@@ -44,6 +45,13 @@ int OrderModulo(int r, int q) {
 }
 
 }  // namespace
+
+std::uint64_t ImageOfMask(const std::vector<int>& permutation, std::uint64_t mask) {
+  std::uint64_t image = 0;
+  for (; mask != 0; mask &= mask - 1)
+    image |= std::uint64_t{1} << permutation[static_cast<std::size_t>(std::countr_zero(mask))];
+  return image;
+}
 
 std::optional<NumberGroup> ParseNumberGroup(const std::string& name, int numbers) {
   NumberGroup group{name, {}};

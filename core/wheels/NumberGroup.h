@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,9 @@ struct NumberGroup {
   std::string name;
   std::vector<std::vector<int>> generators;  // each a permutation: generators[g][x] is x's image
 };
+
+// The image of a set of numbers (bit x for number x) under one permutation of them.
+std::uint64_t ImageOfMask(const std::vector<int>& permutation, std::uint64_t mask);
 
 // Reads a group from a short name, the numbers it leaves over staying fixed:
 //   "1"            the group of one element

@@ -15,13 +15,6 @@ constexpr std::uint64_t kMaxRanked = std::uint64_t{1} << 22;
 constexpr std::uint64_t kMaxServes = std::uint64_t{1} << 25;
 constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
 
-std::uint64_t Apply(const std::vector<int>& permutation, std::uint64_t mask) {
-  std::uint64_t image = 0;
-  for (; mask != 0; mask &= mask - 1)
-    image |= std::uint64_t{1} << permutation[std::countr_zero(mask)];
-  return image;
-}
-
 // The orbits of the r-subsets: which orbit each rank lies in, and the members of each orbit
 // one after another.
 struct Orbits {
@@ -51,7 +44,7 @@ Orbits FindOrbits(int numbers, int r, const NumberGroup& group) {
       stack.pop_back();
       orbits.members.push_back(member);
       for (const auto& generator : group.generators) {
-        const std::uint64_t image = Apply(generator, member);
+        const std::uint64_t image = ImageOfMask(generator, member);
         std::uint32_t& seen = orbits.of[ColexRankOfMask(image)];
         if (seen == kNone) {
           seen = id;

@@ -104,9 +104,7 @@ std::vector<std::uint64_t> SwapAnnealer::OrbitOf(std::uint64_t ticket) const {
   std::vector<std::uint64_t> orbit{ticket};
   for (std::size_t i = 0; i < orbit.size(); ++i)
     for (const auto& generator : generators_) {
-      std::uint64_t image = 0;
-      for (std::uint64_t rest = orbit[i]; rest != 0; rest &= rest - 1)
-        image |= std::uint64_t{1} << generator[std::countr_zero(rest)];
+      const std::uint64_t image = ImageOfMask(generator, orbit[i]);
       if (std::find(orbit.begin(), orbit.end(), image) == orbit.end()) orbit.push_back(image);
     }
   return orbit;
