@@ -2,16 +2,17 @@
 //
 //   GenerateWheels search <results> [--k=6] [--cases=M/P/T,...] [--groups=auto|GROUP,...]
 //                  [--method=anneal|tabu|both|exact|none] [--seconds=N] [--polish=N] [--swap=N]
-//                  [--hot=T] [--cold=T] [--lns=N] [--free=R] [--seed=S]
+//                  [--hot=T] [--cold=T] [--steps=N] [--lns=N] [--free=R] [--seed=S]
 //     Searches each case (by default every M of 7..20 and every guarantee for k numbers a ticket).
 //     For each group of the numbers (see NumberGroup.h; "auto" tries the candidate groups for M):
 //     --method annealing and tabu over whole orbits (OrbitAnnealer.h; both by default, "none"
 //     for neither) for --seconds, or "exact": CBC solves the cover of orbits (OrbitCoverSolver.h);
 //     with --swap, annealing one number at a time over whole orbits (SwapAnnealer.h) for --swap
-//     seconds, cooling from --hot to --cold (a tenth of it by default). With no group (--groups=
-//     left empty) and --swap, that annealing runs over single tickets from the best wheel so far;
-//     with --lns instead (it takes the place of --swap there), CBC re-solves --free tickets at a
-//     time (12 by default) for N seconds;
+//     seconds, cooling from --hot to --cold (a tenth of it by default) in --steps moves (2000000
+//     by default), again and again. With no group (--groups= left empty) and --swap, that
+//     annealing runs over single tickets from the best wheel so far; with --lns instead (it takes
+//     the place of --swap there), CBC re-solves --free tickets at a time (12 by default) for N
+//     seconds;
 //     otherwise the best is polished ticket by ticket for --polish seconds. Each wheel smaller than
 //     the best so far (shipped or in <results>) is checked over every draw and written to
 //     <results>/k<k>-m<M>-p<P>t<T>.txt at once, so that nothing found is lost when a run is cut.
@@ -137,17 +138,27 @@ void Polish(Wheel start, Clock::time_point end, std::uint64_t seed,
   }
 }
 
-// Annealing one number at a time from `start` (a union of orbits under `group`), in cooling
-// cycles from `hot` to `cold`, dropping a ticket's orbit each time the wheel is whole.
-void Swap(const Wheel& start, const quorvane::NumberGroup& group, Clock::time_point end, double hot,
-          double cold, std::uint64_t seed, const std::function<void(const Wheel&)>& better) {
+// How the swap search cools: for `seconds` in all, in coolings of `steps` moves from `hot` to
+// `cold` weak spots per move.
+struct Cooling {
+  double seconds = 0, hot = 1, cold = 0;
+  std::uint64_t steps = 2'000'000;
+};
+
+// Annealing one number at a time from `start` (a union of orbits under `group`), cooling again
+// and again, dropping a ticket's orbit each time the wheel is whole.
+void Swap(const Wheel& start, const quorvane::NumberGroup& group, const Cooling& cooling,
+          std::uint64_t seed, const std::function<void(const Wheel&)>& better) {
+  const Clock::time_point end = Later(cooling.seconds);
   if (!quorvane::SwapAnnealer::Fits(start.numbers, start.perTicket, start.guarantee)) return;
   quorvane::SwapAnnealer annealer(start, seed, group);
   std::size_t best = start.tickets.size();
   const std::uint64_t bound =
       quorvane::WheelLowerBound(start.numbers, start.perTicket, start.guarantee);
-  constexpr std::uint64_t kCycle = 2'000'000, kChunk = 1000;
-  std::uint64_t step = 0, fewest = std::numeric_limits<std::uint64_t>::max();
+  constexpr std::uint64_t kChunk = 1000;
+  const std::uint64_t cycle = std::max(cooling.steps, kChunk);
+  constexpr std::uint64_t kNone = std::numeric_limits<std::uint64_t>::max();
+  std::uint64_t step = 0, fewest = kNone, fewestEver = kNone;
   while (Clock::now() < end && annealer.Tickets() > bound) {
     if (annealer.Cost() == 0) {
       if (annealer.Tickets() < best) {
@@ -156,19 +167,23 @@ void Swap(const Wheel& start, const quorvane::NumberGroup& group, Clock::time_po
       }
       annealer.DropLeastNeeded();
       step = 0;
-      fewest = std::numeric_limits<std::uint64_t>::max();
+      fewest = fewestEver = kNone;
       continue;
     }
-    const double done = static_cast<double>(step % kCycle) / kCycle;
-    annealer.Anneal(kChunk, hot * std::pow(cold / hot, done));
+    const double done = static_cast<double>(step % cycle) / static_cast<double>(cycle);
+    annealer.Anneal(kChunk, cooling.hot * std::pow(cooling.cold / cooling.hot, done));
     fewest = std::min(fewest, annealer.Cost());
     step += kChunk;
-    // How near each cooling came, to tell a run that is close from one that is stuck.
-    if (step % kCycle == 0) {
-      std::printf("    %zu tickets: %llu weak spots at fewest in this cooling\n",
-                  annealer.Tickets(), static_cast<unsigned long long>(fewest));
-      std::fflush(stdout);
-      fewest = std::numeric_limits<std::uint64_t>::max();
+    // How near the coolings come, to tell a run that is close from one that is stuck.
+    if (step % cycle == 0) {
+      if (fewest < fewestEver) {
+        fewestEver = fewest;
+        std::printf("    %zu tickets: %llu weak spots at fewest, cooling %llu\n",
+                    annealer.Tickets(), static_cast<unsigned long long>(fewest),
+                    static_cast<unsigned long long>(step / cycle));
+        std::fflush(stdout);
+      }
+      fewest = kNone;
     }
   }
 }
@@ -235,8 +250,8 @@ void Neighbourhoods(const Wheel& start, const quorvane::OrbitCover& model, Clock
 
 int Search(const std::filesystem::path& results, const std::vector<Case>& cases,
            const std::vector<std::string>& groups, const std::vector<Method>& methods, bool exact,
-           double seconds, double polish, double swap, double hot, double cold, double lns,
-           std::size_t free, std::uint64_t seed) {
+           double seconds, double polish, const Cooling& cooling, double lns, std::size_t free,
+           std::uint64_t seed) {
   std::filesystem::create_directories(results);
   const Clock::time_point began = Clock::now();
   for (const Case& c : cases) {
@@ -271,7 +286,7 @@ int Search(const std::filesystem::path& results, const std::vector<Case>& cases,
     for (const std::string& name : names) {
       const auto group = quorvane::ParseNumberGroup(name, c.numbers);
       if (!group || !quorvane::OrbitAnnealer::Fits(c.numbers, c.perTicket, c.g, *group)) continue;
-      if (swap > 0) {
+      if (cooling.seconds > 0) {
         // From the greedy wheel of whole orbits.
         std::optional<Wheel> start;
         quorvane::OrbitAnnealer(c.numbers, c.perTicket, c.g, *group, Method::kAnneal, seed)
@@ -279,7 +294,7 @@ int Search(const std::filesystem::path& results, const std::vector<Case>& cases,
         const std::string how = "swaps, group " + name;
         std::optional<Wheel> found = start;
         if (start)
-          Swap(*start, *group, Later(swap), hot, cold, seed, [&](const Wheel& wheel) {
+          Swap(*start, *group, cooling, seed, [&](const Wheel& wheel) {
             found = wheel;
             offer(wheel, how);
           });
@@ -326,9 +341,8 @@ int Search(const std::filesystem::path& results, const std::vector<Case>& cases,
       }
       continue;
     }
-    if (best && swap > 0 && groups.empty()) {
-      Swap(*best, {}, Later(swap), hot, cold, seed,
-           [&](const Wheel& wheel) { offer(wheel, "swaps"); });
+    if (best && cooling.seconds > 0 && groups.empty()) {
+      Swap(*best, {}, cooling, seed, [&](const Wheel& wheel) { offer(wheel, "swaps"); });
       continue;
     }
     if (best && polish > 0)
@@ -416,7 +430,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "usage: %s search <results> [--k=6] [--cases=M/P/T,...] [--groups=auto|GROUP,...]"
                  " [--method=anneal|tabu|both|exact|none] [--seconds=N] [--polish=N] [--swap=N] "
-                 "[--hot=T] [--cold=T] [--lns=N] [--free=R] [--seed=S]\n"
+                 "[--hot=T] [--cold=T] [--steps=N] [--lns=N] [--free=R] [--seed=S]\n"
                  "       %s import <results> <out.inc>\n",
                  argv[0], argv[0]);
     return 2;
@@ -424,7 +438,8 @@ int main(int argc, char** argv) {
   int k = 6;
   std::vector<Case> cases;
   std::vector<std::string> groups{"auto"};
-  double seconds = 30, polish = 30, swap = 0, hot = 1, cold = 0, lns = 0;
+  double seconds = 30, polish = 30, lns = 0;
+  Cooling cooling;
   std::size_t free = 12;
   std::uint64_t seed = 1;
   std::vector<Method> methods{Method::kAnneal, Method::kTabu};
@@ -446,15 +461,17 @@ int main(int argc, char** argv) {
     } else if (const auto s = value("seconds")) {
       seconds = std::stod(*s);
     } else if (const auto sw = value("swap")) {
-      swap = std::stod(*sw);
+      cooling.seconds = std::stod(*sw);
     } else if (const auto h = value("hot")) {
-      hot = std::stod(*h);
+      cooling.hot = std::stod(*h);
+    } else if (const auto st = value("steps")) {
+      cooling.steps = std::stoull(*st);
     } else if (const auto l = value("lns")) {
       lns = std::stod(*l);
     } else if (const auto f = value("free")) {
       free = std::stoul(*f);
     } else if (const auto cl = value("cold")) {
-      cold = std::stod(*cl);
+      cooling.cold = std::stod(*cl);
     } else if (const auto p = value("polish")) {
       polish = std::stod(*p);
     } else if (const auto m = value("method")) {
@@ -482,6 +499,6 @@ int main(int argc, char** argv) {
     cases.push_back(c);
   }
   if (cases.empty()) cases = quorvane::WheelCases(k, false);
-  return Search(argv[2], cases, groups, methods, exact, seconds, polish, swap, hot,
-                cold > 0 ? cold : hot / 10, lns, free, seed);
+  if (cooling.cold <= 0) cooling.cold = cooling.hot / 10;
+  return Search(argv[2], cases, groups, methods, exact, seconds, polish, cooling, lns, free, seed);
 }
