@@ -304,7 +304,7 @@ int Search(const std::filesystem::path& results, const std::vector<Case>& cases,
         if (start && lns > 0 && quorvane::OrbitCover::Fits(c.numbers, c.perTicket, c.g, *group)) {
           const quorvane::OrbitCover model(c.numbers, c.perTicket, c.g, *group);
           Neighbourhoods(
-              *start, model, Later(lns), free, 20, seed, results / ".solver" / FileName(c),
+              *found, model, Later(lns), free, 20, seed, results / ".solver" / FileName(c),
               [&](const Wheel& wheel) { offer(wheel, "exact neighbourhoods, group " + name); });
         }
       }

@@ -2,8 +2,8 @@
 # Prints the Unix path of a folder that a Windows environment variable names, in the wine prefix
 # WINEPREFIX names:   scripts/wine-folder.sh APPDATA
 # cmd's answer goes through a file, not a pipe (wine's background processes may hold a pipe), and
-# is asked again a few times: a wineserver still busy with the last program has been seen to give
-# no answer at all, and an empty answer would turn every path built on it into a path under /.
+# is asked again a few times: it has once given no answer at all, and an empty answer would turn
+# every path built on it into a path under /.
 set -uo pipefail
 name=$1
 [ -n "${WINEPREFIX:-}" ] || { echo "wine-folder: WINEPREFIX is not set" >&2 && exit 2; }
