@@ -1,12 +1,14 @@
 // Finds the wheels the program ships, and turns the best found into core's table.
 //
 //   GenerateWheels search <results> [--k=6] [--cases=M/P/T,...] [--groups=auto|GROUP,...]
-//                  [--method=anneal|tabu|both|exact|none] [--seconds=N] [--polish=N] [--swap=N]
+//                  [--method=anneal|tabu|both|weigh|exact|none] [--seconds=N] [--polish=N]
+//                  [--swap=N]
 //                  [--hot=T] [--cold=T] [--steps=N] [--lns=N] [--free=R] [--seed=S]
 //     Searches each case (by default every M of 7..20 and every guarantee for k numbers a ticket).
 //     For each group of the numbers (see NumberGroup.h; "auto" tries the candidate groups for M):
 //     --method annealing and tabu over whole orbits (OrbitAnnealer.h; both by default, "none"
-//     for neither) for --seconds, or "exact": CBC solves the cover of orbits (OrbitCoverSolver.h);
+//     for neither), or "weigh", tabu with weights on what stays weak, for --seconds, or "exact":
+//     CBC solves the cover of orbits (OrbitCoverSolver.h);
 //     with --swap, annealing one number at a time over whole orbits (SwapAnnealer.h) for --swap
 //     seconds, cooling from --hot to --cold (a tenth of it by default) in --steps moves (2000000
 //     by default), again and again. With no group (--groups= left empty) and --swap, that
@@ -319,8 +321,10 @@ int Search(const std::filesystem::path& results, const std::vector<Case>& cases,
       }
       for (const auto method : methods) {
         if (best && best->tickets.size() <= bound) break;
-        const std::string how =
-            (method == Method::kTabu ? "tabu, group " : "annealing, group ") + name;
+        const std::string how = (method == Method::kTabu    ? "tabu, group "
+                                 : method == Method::kWeigh ? "weighing, group "
+                                                            : "annealing, group ") +
+                                name;
         quorvane::OrbitAnnealer annealer(c.numbers, c.perTicket, c.g, *group, method, seed);
         std::size_t groupBest = 0;
         annealer.Run(Later(seconds), {}, [&](const Wheel& wheel) {
@@ -427,12 +431,13 @@ std::vector<std::string> Split(const std::string& text) {
 int main(int argc, char** argv) {
   if (argc >= 4 && std::strcmp(argv[1], "import") == 0) return Import(argv[2], argv[3]);
   if (argc < 3 || std::strcmp(argv[1], "search") != 0) {
-    std::fprintf(stderr,
-                 "usage: %s search <results> [--k=6] [--cases=M/P/T,...] [--groups=auto|GROUP,...]"
-                 " [--method=anneal|tabu|both|exact|none] [--seconds=N] [--polish=N] [--swap=N] "
-                 "[--hot=T] [--cold=T] [--steps=N] [--lns=N] [--free=R] [--seed=S]\n"
-                 "       %s import <results> <out.inc>\n",
-                 argv[0], argv[0]);
+    std::fprintf(
+        stderr,
+        "usage: %s search <results> [--k=6] [--cases=M/P/T,...] [--groups=auto|GROUP,...]"
+        " [--method=anneal|tabu|both|weigh|exact|none] [--seconds=N] [--polish=N] [--swap=N] "
+        "[--hot=T] [--cold=T] [--steps=N] [--lns=N] [--free=R] [--seed=S]\n"
+        "       %s import <results> <out.inc>\n",
+        argv[0], argv[0]);
     return 2;
   }
   int k = 6;
@@ -475,7 +480,8 @@ int main(int argc, char** argv) {
     } else if (const auto p = value("polish")) {
       polish = std::stod(*p);
     } else if (const auto m = value("method")) {
-      if (*m != "anneal" && *m != "tabu" && *m != "both" && *m != "exact" && *m != "none") {
+      if (*m != "anneal" && *m != "tabu" && *m != "both" && *m != "exact" && *m != "weigh" &&
+          *m != "none") {
         std::fprintf(stderr, "unknown method %s\n", m->c_str());
         return 2;
       }
@@ -483,6 +489,7 @@ int main(int argc, char** argv) {
       exact = *m == "exact";
       if (*m == "anneal" || *m == "both") methods.push_back(Method::kAnneal);
       if (*m == "tabu" || *m == "both") methods.push_back(Method::kTabu);
+      if (*m == "weigh") methods.push_back(Method::kWeigh);
     } else if (const auto sd = value("seed")) {
       seed = std::stoull(*sd);
     } else {

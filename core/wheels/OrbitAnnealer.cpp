@@ -4,7 +4,9 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <queue>
+#include <span>
 
 #include "Combinations.h"
 
@@ -12,6 +14,26 @@ namespace quorvane {
 namespace {
 
 constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
+
+// The block of `blocks` with the least score, ties broken at random; blocks scored nullopt are
+// passed over, and kNone is returned when all are.
+template <typename Blocks, typename Score>
+std::uint32_t Least(const Blocks& blocks, const Score& score, std::mt19937_64& random) {
+  std::uint32_t least = kNone, ties = 0;
+  std::uint64_t lowest = 0;
+  for (const std::uint32_t b : blocks) {
+    const std::optional<std::uint64_t> s = score(b);
+    if (!s) continue;
+    if (least == kNone || *s < lowest) {
+      lowest = *s;
+      least = b;
+      ties = 1;
+    } else if (*s == lowest && random() % ++ties == 0) {
+      least = b;
+    }
+  }
+  return least;
+}
 
 }  // namespace
 
@@ -33,6 +55,7 @@ void OrbitAnnealer::StartEmpty() {
   isChosen_.assign(model_.blockSize.size(), 0);
   tabuUntil_.assign(model_.blockSize.size(), 0);
   cover_.assign(model_.spotSize.size(), 0);
+  weight_.assign(model_.spotSize.size(), 1);
   weak_.Reset(model_.SpotOrbits(), true);
   weakSpots_ = spots;
 }
@@ -70,6 +93,15 @@ std::uint64_t OrbitAnnealer::Loss(std::uint32_t block) const {
   return loss;
 }
 
+// The weak spot orbits that `block` would serve, each counted by `count`.
+template <typename Counts>
+std::uint64_t OrbitAnnealer::Gain(std::uint32_t block, const Counts& count) const {
+  std::uint64_t gain = 0;
+  for (std::uint32_t i = model_.servesStart[block]; i < model_.servesStart[block + 1]; ++i)
+    if (cover_[model_.serves[i]] == 0) gain += count[model_.serves[i]];
+  return gain;
+}
+
 std::uint64_t OrbitAnnealer::Tickets() const {
   std::uint64_t tickets = 0;
   for (const std::uint32_t b : chosen_)
@@ -82,10 +114,7 @@ Wheel OrbitAnnealer::Current() const { return model_.WheelOf(chosen_); }
 // Lazily: the best orbit (newly served p-subsets per ticket) only gets worse as others join.
 void OrbitAnnealer::Greedy() {
   const auto gain = [this](std::uint32_t b) {
-    std::uint64_t fresh = 0;
-    for (std::uint32_t i = model_.servesStart[b]; i < model_.servesStart[b + 1]; ++i)
-      if (cover_[model_.serves[i]] == 0) fresh += model_.spotSize[model_.serves[i]];
-    return static_cast<double>(fresh) / model_.blockSize[b];
+    return static_cast<double>(Gain(b, model_.spotSize)) / model_.blockSize[b];
   };
   std::priority_queue<std::pair<double, std::uint32_t>> queue;
   for (std::uint32_t b = 0; b < model_.blockSize.size(); ++b)
@@ -138,39 +167,24 @@ void OrbitAnnealer::Tabu(double noise) {
     in = model_.servers[from + random_() % count];
     if (isChosen_[in]) return;
   } else {
-    std::int64_t most = -1;
-    std::uint32_t ties = 0;
-    for (std::uint32_t i = from; i < from + count; ++i) {
-      const std::uint32_t b = model_.servers[i];
-      if (isChosen_[b] || tabuUntil_[b] > clock_) continue;
-      std::int64_t gain = 0;
-      for (std::uint32_t j = model_.servesStart[b]; j < model_.servesStart[b + 1]; ++j)
-        if (cover_[model_.serves[j]] == 0) gain += model_.spotSize[model_.serves[j]];
-      if (gain > most) {
-        most = gain;
-        in = b;
-        ties = 1;
-      } else if (gain == most && random_() % ++ties == 0) {
-        in = b;
-      }
-    }
+    const std::span<const std::uint32_t> servers(model_.servers.data() + from, count);
+    in = Least(
+        servers,
+        [this](std::uint32_t b) -> std::optional<std::uint64_t> {
+          if (isChosen_[b] || tabuUntil_[b] > clock_) return std::nullopt;
+          return ~Gain(b, model_.spotSize);
+        },
+        random_);
     if (in == kNone) return;
   }
   Add(in);
-  std::uint32_t out = kNone;
-  std::uint64_t least = std::numeric_limits<std::uint64_t>::max();
-  std::uint32_t ties = 0;
-  for (const std::uint32_t b : chosen_) {
-    if (b == in || tabuUntil_[b] > clock_) continue;
-    const std::uint64_t loss = Loss(b);
-    if (loss < least) {
-      least = loss;
-      out = b;
-      ties = 1;
-    } else if (loss == least && random_() % ++ties == 0) {
-      out = b;
-    }
-  }
+  const std::uint32_t out = Least(
+      chosen_,
+      [&](std::uint32_t b) -> std::optional<std::uint64_t> {
+        if (b == in || tabuUntil_[b] > clock_) return std::nullopt;
+        return Loss(b);
+      },
+      random_);
   if (out == kNone) {
     Remove(in);
     return;
@@ -178,6 +192,59 @@ void OrbitAnnealer::Tabu(double noise) {
   Remove(out);
   tabuUntil_[out] = clock_ + tabuTenure_;
   tabuUntil_[in] = clock_ + tabuTenure_;
+}
+
+// Weighed per ticket, so that orbits of different sizes compare.
+std::uint64_t OrbitAnnealer::WeighedLoss(std::uint32_t block) const {
+  std::uint64_t loss = 0;
+  for (std::uint32_t i = model_.servesStart[block]; i < model_.servesStart[block + 1]; ++i)
+    if (cover_[model_.serves[i]] == 1) loss += weight_[model_.serves[i]];
+  return loss * 1024 / model_.blockSize[block];
+}
+
+// Drops the chosen orbit whose weighed loss is least, among those no recent move forbids unless
+// `anyway`; false when every one is forbidden.
+bool OrbitAnnealer::DropLeastWeighed(bool anyway) {
+  const std::uint32_t out = Least(
+      chosen_,
+      [&](std::uint32_t b) -> std::optional<std::uint64_t> {
+        if (!anyway && tabuUntil_[b] > clock_) return std::nullopt;
+        return WeighedLoss(b);
+      },
+      random_);
+  if (out == kNone) return false;
+  Remove(out);
+  tabuUntil_[out] = clock_ + 2;
+  return true;
+}
+
+// One move of a search that keeps the wheel below `below` tickets and weighs what it leaves
+// weak: the chosen orbit whose weighed loss is least goes, the orbit serving a weak orbit at
+// random with the most weighed gain comes, neither undoing the move before; more go while the
+// wheel is not below `below`. Then every orbit still weak weighs one more, so that spots that
+// stay weak get served in the end even at the price of others.
+void OrbitAnnealer::Weigh(std::uint64_t below) {
+  ++clock_;
+  DropLeastWeighed(false);
+  const auto spot = static_cast<std::uint32_t>(weak_[random_() % weak_.Size()]);
+  const std::uint32_t from = model_.serversStart[spot], to = model_.serversStart[spot + 1];
+  const std::span<const std::uint32_t> servers(model_.servers.data() + from, to - from);
+  std::uint32_t in = Least(
+      servers,
+      [this](std::uint32_t b) -> std::optional<std::uint64_t> {
+        if (isChosen_[b] || tabuUntil_[b] > clock_) return std::nullopt;
+        return ~(Gain(b, weight_) * 1024 / model_.blockSize[b]);
+      },
+      random_);
+  if (in == kNone) in = model_.servers[from + random_() % (to - from)];
+  if (!isChosen_[in]) {
+    Add(in);
+    tabuUntil_[in] = clock_ + 2;
+  }
+  while (Tickets() >= below && weakSpots_ > 0)
+    DropLeastWeighed(true);
+  for (std::size_t i = 0; i < weak_.Size(); ++i)
+    ++weight_[weak_[i]];
 }
 
 void OrbitAnnealer::DropLeastNeeded() {
@@ -200,8 +267,6 @@ void OrbitAnnealer::Run(std::chrono::steady_clock::time_point end, std::stop_tok
   Greedy();
   std::uint64_t best = Tickets();
   if (weakSpots_ == 0) better(Current());
-  // Cooling cycles: from warm enough to give up a few orbits' worth of weak spots down to
-  // nearly greedy, then warm again if the wheel is still not whole.
   // Annealing: cooling cycles from warm enough to give up a few orbits' worth of weak spots
   // down to nearly greedy, then warm again if the wheel is still not whole.
   constexpr double kHot = 1.0, kCold = 0.02;
@@ -217,11 +282,16 @@ void OrbitAnnealer::Run(std::chrono::steady_clock::time_point end, std::stop_tok
           better(Current());
         }
         if (chosen_.size() <= 1) return;
-        DropLeastNeeded();
+        if (method_ == Method::kWeigh)
+          DropLeastWeighed(true);
+        else
+          DropLeastNeeded();
         step = 0;
         continue;
       }
-      if (method_ == Method::kTabu) {
+      if (method_ == Method::kWeigh) {
+        Weigh(best);
+      } else if (method_ == Method::kTabu) {
         tabuTenure_ = 1 + chosen_.size() / 8 + random_() % 8;
         Tabu(kNoise);
       } else {

@@ -26,8 +26,9 @@ class OrbitAnnealer {
   static bool Fits(int numbers, int perTicket, Guarantee g, const NumberGroup& group);
 
   // How a weak orbit is mended: by annealing (a random orbit serving it, a random one out,
-  // the Metropolis rule) or by tabu search (the best swap that no recent move forbids).
-  enum class Method { kAnneal, kTabu };
+  // the Metropolis rule), by tabu search (the best swap that no recent move forbids), or by
+  // weighing (tabu swaps scored by weights that grow on the orbits left weak).
+  enum class Method { kAnneal, kTabu, kWeigh };
 
   OrbitAnnealer(int numbers, int perTicket, Guarantee g, const NumberGroup& group, Method method,
                 std::uint64_t seed);
@@ -48,6 +49,11 @@ class OrbitAnnealer {
   void Greedy();
   void Anneal(double temperature);
   void Tabu(double noise);
+  void Weigh(std::uint64_t below);
+  bool DropLeastWeighed(bool anyway);
+  std::uint64_t WeighedLoss(std::uint32_t block) const;
+  template <typename Counts>
+  std::uint64_t Gain(std::uint32_t block, const Counts& count) const;
   void DropLeastNeeded();
   Wheel Current() const;
   std::uint64_t Tickets() const;
@@ -62,7 +68,8 @@ class OrbitAnnealer {
   RankSet weak_;
   std::vector<std::uint64_t> tabuUntil_;
   std::uint64_t clock_ = 0, tabuTenure_ = 1;
-  std::uint64_t weakSpots_ = 0;  // the p-subsets in weak orbits
+  std::vector<std::uint64_t> weight_;  // per spot orbit, for weighing
+  std::uint64_t weakSpots_ = 0;        // the p-subsets in weak orbits
   double meanSpotOrbit_ = 1;
 };
 
