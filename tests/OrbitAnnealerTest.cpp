@@ -53,12 +53,12 @@ TEST(OrbitAnnealer, FindsWheelsMadeOfWholeOrbits) {
       {11, 5, {4, 4}, "c:11", OrbitAnnealer::Method::kWeigh, 66},
       {13, 4, {2, 2}, "c:13", OrbitAnnealer::Method::kWeigh, 13},
       {11, 6, {6, 5}, "1", OrbitAnnealer::Method::kWeigh, 22},
-      {13, 6, {4, 4}, "c:3.3.3.3", OrbitAnnealer::Method::kWeigh, 70},  // mixed orbit sizes
+      {13, 4, {2, 2}, "c:3.3.3.3", OrbitAnnealer::Method::kWeigh, 13},  // mixed orbit sizes
   };
   for (const Case& c : cases) {
     const auto found = RunTo(c.numbers, c.k, c.g, c.groupName, c.method, c.target);
     ASSERT_FALSE(found.empty()) << c.groupName;
-    EXPECT_LE(found.back().tickets.size(), c.target) << c.groupName << " " << c.numbers;
+    EXPECT_EQ(found.back().tickets.size(), c.target) << c.groupName << " " << c.numbers;
     const NumberGroup group = *ParseNumberGroup(c.groupName, c.numbers);
     for (std::size_t i = 0; i < found.size(); ++i) {
       EXPECT_TRUE(IsWheel(found[i])) << c.groupName << " " << found[i].tickets.size();

@@ -16,7 +16,8 @@ namespace {
 constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
 
 // The block of `blocks` with the least score, ties broken at random; blocks scored nullopt are
-// passed over, and kNone is returned when all are.
+// passed over, and kNone is returned when all are. The most of a gain is the least of its
+// complement, ~gain.
 template <typename Blocks, typename Score>
 std::uint32_t Least(const Blocks& blocks, const Score& score, std::mt19937_64& random) {
   std::uint32_t least = kNone, ties = 0;
