@@ -40,7 +40,8 @@ TEST(NumberGroup, NamesGiveGroupsOfTheirOrder) {
   };
   const Case cases[] = {{"1", 9, 1, 9},           {"c:15", 16, 15, 1},   {"c:7.7", 14, 7, 0},
                         {"c:5.5.5", 17, 5, 2},    {"c:4.6", 10, 12, 0},  {"p:4.4", 16, 16, 0},
-                        {"p:2.2.2.2", 17, 16, 1}, {"m:13.3", 15, 39, 2}, {"m:11.10", 12, 22, 1}};
+                        {"p:2.2.2.2", 17, 16, 1}, {"m:13.3", 15, 39, 2}, {"m:11.10", 12, 22, 1},
+                        {"p:2.2x3", 15, 4, 3},    {"p:2.3x2", 12, 6, 0}, {"p:3x5", 15, 3, 0}};
   for (const Case& c : cases) {
     const auto group = ParseNumberGroup(c.name, c.numbers);
     ASSERT_TRUE(group.has_value()) << c.name;
@@ -71,9 +72,29 @@ TEST(NumberGroup, ImageOfMaskMovesEachNumberAlone) {
 }
 
 TEST(NumberGroup, RefusesSpecsThatDoNotRead) {
-  const std::pair<std::string, int> bad[] = {
-      {"c:21", 20}, {"c:7.7", 13}, {"p:5.5", 20}, {"m:12.5", 14}, {"m:13.13", 14}, {"m:13", 14},
-      {"x:3", 10},  {"c:", 10},    {"c:3.a", 10}, {"c:3..3", 10}, {"", 10},        {"c:0", 10}};
+  const std::pair<std::string, int> bad[] = {{"c:21", 20},
+                                             {"c:7.7", 13},
+                                             {"p:5.5", 20},
+                                             {"m:12.5", 14},
+                                             {"m:13.13", 14},
+                                             {"m:13", 14},
+                                             {"x:3", 10},
+                                             {"c:", 10},
+                                             {"c:3.a", 10},
+                                             {"c:3..3", 10},
+                                             {"", 10},
+                                             {"c:0", 10},
+                                             {"p:2.2x4", 15},
+                                             {"p:2.2x", 15},
+                                             {"p:2.2x0", 15},
+                                             {"c:4x3", 15},
+                                             {"p:2x2x2", 15},
+                                             {"p:2.2x3.3", 15},
+                                             {"p:64.64.64.64.64.64", 20},
+                                             {"c:99999999999", 20},
+                                             {"c:3.", 10},
+                                             {"p:2.2.x3", 15},
+                                             {"p:2.2x99999999999", 20}};
   for (const auto& [name, numbers] : bad)
     EXPECT_FALSE(ParseNumberGroup(name, numbers).has_value()) << name << " on " << numbers;
 }

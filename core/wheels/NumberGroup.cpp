@@ -10,10 +10,14 @@ namespace {
 
 std::optional<std::vector<int>> ReadLengths(const std::string& text) {
   std::vector<int> lengths;
+  if (text.ends_with('.')) return {};  // getline would give no empty last part for it
   std::stringstream in(text);
   std::string part;
   while (std::getline(in, part, '.')) {
-    if (part.empty() || part.find_first_not_of("0123456789") != std::string::npos) return {};
+    // Two digits at most: every length is at most 64, and stoi would throw on a long one.
+    if (part.empty() || part.size() > 2 ||
+        part.find_first_not_of("0123456789") != std::string::npos)
+      return {};
     lengths.push_back(std::stoi(part));
     if (lengths.back() < 1 || lengths.back() > 64) return {};
   }
@@ -57,9 +61,17 @@ std::optional<NumberGroup> ParseNumberGroup(const std::string& name, int numbers
   NumberGroup group{name, {}};
   if (name == "1") return group;
   if (name.size() < 3 || name[1] != ':') return std::nullopt;
-  const auto lengths = ReadLengths(name.substr(2));
-  if (!lengths) return std::nullopt;
   const char kind = name[0];
+  std::string body = name.substr(2);
+  int copies = 1;  // "p:2.2x3": the grid's group on three grids at once
+  if (const auto x = body.find('x'); kind == 'p' && x != std::string::npos) {
+    const auto count = ReadLengths(body.substr(x + 1));
+    if (!count || count->size() != 1) return std::nullopt;
+    copies = count->front();
+    body.resize(x);
+  }
+  const auto lengths = ReadLengths(body);
+  if (!lengths) return std::nullopt;
   if (kind == 'c') {
     if (std::accumulate(lengths->begin(), lengths->end(), 0) > numbers) return std::nullopt;
     std::vector<int> permutation = Identity(numbers);
@@ -73,15 +85,18 @@ std::optional<NumberGroup> ParseNumberGroup(const std::string& name, int numbers
     return group;
   }
   if (kind == 'p') {
-    const int size = std::accumulate(lengths->begin(), lengths->end(), 1, std::multiplies<>());
-    if (size > numbers) return std::nullopt;
-    // Point x stands for the digits of x in the mixed radix of the factors.
+    int size = 1;  // checked factor by factor, so that a long name cannot overflow it
+    for (const int length : *lengths)
+      if ((size *= length) > numbers) return std::nullopt;
+    if (size * copies > numbers) return std::nullopt;
+    // Point x of each grid stands for the digits of x in the mixed radix of the factors.
     int stride = 1;
     for (const int length : *lengths) {
       std::vector<int> permutation = Identity(numbers);
       for (int x = 0; x < size; ++x) {
         const int digit = x / stride % length;
-        permutation[x] = x + ((digit + 1) % length - digit) * stride;
+        for (int grid = 0; grid < copies; ++grid)
+          permutation[grid * size + x] = grid * size + x + ((digit + 1) % length - digit) * stride;
       }
       group.generators.push_back(permutation);
       stride *= length;
@@ -131,6 +146,9 @@ std::vector<std::string> CandidateGroups(int numbers) {
   for (int a = 2; a * a <= numbers; ++a)
     for (int b = a; a * b <= numbers && a * b >= numbers - 2; ++b)
       add("p:" + std::to_string(a) + "." + std::to_string(b));
+  // Z2 x Z2 on blocks of four at once, up to three numbers fixed (C(15,6,5) in 578 came from it).
+  for (int grids = 2; grids * 4 <= numbers; ++grids)
+    if (numbers - grids * 4 <= 3) add("p:2.2x" + std::to_string(grids));
   for (int fixed = 0; fixed <= 2; ++fixed) {
     const int q = numbers - fixed;
     if (!IsPrime(q)) continue;

@@ -21,6 +21,7 @@ std::uint64_t ImageOfMask(const std::vector<int>& permutation, std::uint64_t mas
 //   "1"            the group of one element
 //   "c:15"         one 15-cycle; "c:7.7" two 7-cycles turned together; "c:5.5.5"
 //   "p:4.4"        Z4 x Z4 on a 4 by 4 grid (any number of factors: "p:2.2.2.2")
+//   "p:2.2x3"      Z2 x Z2 on three 2 by 2 grids at once, as c:4.4.4 turns three cycles
 //   "m:13.3"       x -> x+1 and x -> 3x modulo the prime 13
 // nullopt when the name does not read or needs more numbers than there are.
 std::optional<NumberGroup> ParseNumberGroup(const std::string& name, int numbers);
