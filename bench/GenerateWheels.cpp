@@ -14,7 +14,8 @@
 //     by default), again and again. With no group (--groups= left empty) and --swap, that
 //     annealing runs over single tickets from the best wheel so far; with --lns instead (it takes
 //     the place of --swap there), CBC re-solves --free tickets at a time (12 by default) for N
-//     seconds;
+//     seconds; with a group and --lns but no --swap, it re-solves --free ticket orbits at a time
+//     from the best wheel so far, taken as whole orbits;
 //     otherwise the best is polished ticket by ticket for --polish seconds. Each wheel smaller than
 //     the best so far (shipped or in <results>) is checked over every draw and written to
 //     <results>/k<k>-m<M>-p<P>t<T>.txt at once, so that nothing found is lost when a run is cut.
@@ -288,6 +289,10 @@ int Search(const std::filesystem::path& results, const std::vector<Case>& cases,
     for (const std::string& name : names) {
       const auto group = quorvane::ParseNumberGroup(name, c.numbers);
       if (!group || !quorvane::OrbitAnnealer::Fits(c.numbers, c.perTicket, c.g, *group)) continue;
+      // Exact neighbourhoods over orbits start from the swaps' wheel when there are swaps, else
+      // from the best wheel so far, each ticket standing for its whole orbit (so a wheel found
+      // under this group starts where it ended).
+      std::optional<Wheel> neighbourhoodsFrom = best;
       if (cooling.seconds > 0) {
         // From the greedy wheel of whole orbits.
         std::optional<Wheel> start;
@@ -302,13 +307,15 @@ int Search(const std::filesystem::path& results, const std::vector<Case>& cases,
           });
         std::printf("    %-22s: %zu\n", how.c_str(), found ? found->tickets.size() : 0);
         std::fflush(stdout);
-        // Then exact neighbourhoods over orbits, from the best the swaps found.
-        if (start && lns > 0 && quorvane::OrbitCover::Fits(c.numbers, c.perTicket, c.g, *group)) {
-          const quorvane::OrbitCover model(c.numbers, c.perTicket, c.g, *group);
-          Neighbourhoods(
-              *found, model, Later(lns), free, 20, seed, results / ".solver" / FileName(c),
-              [&](const Wheel& wheel) { offer(wheel, "exact neighbourhoods, group " + name); });
-        }
+        neighbourhoodsFrom = found;
+      }
+      if (neighbourhoodsFrom && lns > 0 &&
+          quorvane::OrbitCover::Fits(c.numbers, c.perTicket, c.g, *group)) {
+        const quorvane::OrbitCover model(c.numbers, c.perTicket, c.g, *group);
+        Neighbourhoods(*neighbourhoodsFrom, model, Later(lns), free, 20, seed,
+                       results / ".solver" / FileName(c), [&](const Wheel& wheel) {
+                         offer(wheel, "exact neighbourhoods, group " + name);
+                       });
       }
       if (exact && (!best || best->tickets.size() > bound)) {
         const quorvane::OrbitCover model(c.numbers, c.perTicket, c.g, *group);
