@@ -22,6 +22,7 @@
 #include <tuple>
 #include <vector>
 
+#include "PublishedWheelSizes.h"
 #include "RecordingReporter.h"
 #include "ShippedWheels.h"
 #include "Wheel.h"
@@ -33,36 +34,6 @@ namespace quorvane {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// The smallest sizes published for 6 numbers a ticket, as issue 23 lists them: coverings
-// C(M,6,t) (中t保t) from the La Jolla Covering Repository, lotto designs L(M,6,6,t) (中6保t)
-// from lotto-design tables and players' catalogues, all quoted by secondary sources.
-struct Published {
-  std::uint64_t tickets;
-  const char* source;
-};
-
-const std::map<std::tuple<int, int, int>, Published>& PublishedSizes() {
-  static const std::map<std::tuple<int, int, int>, Published> sizes = [] {
-    std::map<std::tuple<int, int, int>, Published> table;
-    const std::uint64_t c65[] = {6, 12, 30, 50, 100, 132, 245, 371, 578, 808};
-    for (int m = 7; m <= 16; ++m)
-      table[{m, 5, 5}] = {c65[m - 7], "C(M,6,5)"};
-    const std::uint64_t c64[] = {5, 7, 12, 20, 32, 41, 66, 80, 117, 152};
-    for (int m = 7; m <= 16; ++m)
-      table[{m, 4, 4}] = {c64[m - 7], "C(M,6,4)"};
-    table[{18, 4, 4}] = {236, "C(M,6,4)"};
-    const std::uint64_t l665[] = {4, 7, 14, 22, 38};
-    for (int m = 8; m <= 12; ++m)
-      table[{m, 6, 5}] = {l665[m - 8], "L(M,6,6,5)"};
-    const std::pair<int, std::uint64_t> l664[] = {{10, 3},  {11, 5},  {13, 10}, {14, 14},
-                                                  {15, 19}, {16, 25}, {17, 33}};
-    for (const auto& [m, tickets] : l664)
-      table[{m, 6, 4}] = {tickets, "L(M,6,6,4)"};
-    return table;
-  }();
-  return sizes;
-}
 
 struct Outcome {
   std::size_t first = 0, final = 0;
@@ -105,11 +76,11 @@ void PrintTable(std::chrono::milliseconds budget, const std::vector<int>& perTic
     for (const WheelCase& c : WheelCases(k, true)) {
       const Outcome o = Search(c, budget);
       const std::string name = "中" + std::to_string(c.g.p) + "保" + std::to_string(c.g.t);
-      const auto published =
-          k == 6 ? PublishedSizes().find({c.numbers, c.g.p, c.g.t}) : PublishedSizes().end();
+      const auto published = k == 6 ? PublishedWheelSizes().find({c.numbers, c.g.p, c.g.t})
+                                    : PublishedWheelSizes().end();
       std::string against = "-";
       std::string size = "-";
-      if (published != PublishedSizes().end()) {
+      if (published != PublishedWheelSizes().end()) {
         size = std::to_string(published->second.tickets);
         const long long over =
             static_cast<long long>(o.final) - static_cast<long long>(published->second.tickets);

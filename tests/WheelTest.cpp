@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "GreedyWheel.h"
+#include "PublishedWheelSizes.h"
 #include "ShippedWheels.h"
 #include "WheelCheck.h"
 #include "WheelSearch.h"
@@ -371,6 +372,18 @@ TEST(Wheel, ShippedWheelsBeatTheGreedyWheelForEveryGame) {
   }
   for (const int k : {5, 6, 7})
     EXPECT_NE(std::find(games.begin(), games.end(), k), games.end()) << k;
+}
+
+// A wheel a player can find in a published table must never be smaller than the one the dialog
+// shows first: a regenerated table that lost or grew a case fails here.
+TEST(Wheel, ShippedWheelsAreNoLargerThanThePublishedOnes) {
+  for (const auto& [key, published] : PublishedWheelSizes()) {
+    const auto [numbers, p, t] = key;
+    const Shape shape{numbers, 6, {p, t}};
+    const auto shipped = ShippedWheel(numbers, 6, {p, t});
+    ASSERT_TRUE(shipped.has_value()) << shape;
+    EXPECT_LE(shipped->tickets.size(), published.tickets) << shape << " " << published.source;
+  }
 }
 
 TEST(Wheel, TheSearchStartsFromTheShippedWheel) {
