@@ -9,14 +9,15 @@
 
 namespace quorvane {
 
-// Walks, in lexicographic order, the p-subsets of 0..M-1 that hold no t-subset marked in
-// `covered` (a wheel's weak spots: a draw there finds no ticket with t of its numbers). A prefix
-// that already holds a marked t-subset is left with all its extensions, so a good wheel is
-// walked in a small part of the Binomial(M, p) subsets.
+// Walks, in lexicographic order, the p-subsets of 0..M-1 (M <= 64) that hold no t-subset marked
+// in `covered` (a wheel's weak spots: a draw there finds no ticket with t of its numbers). Each
+// prefix carries, as a bit mask, the numbers that may still extend it: those that make no marked
+// t-subset with it. A prefix that no number extends far enough is left with all its extensions,
+// so a good wheel is walked in a small part of the Binomial(M, p) subsets.
 class UncoveredWalk {
  public:
-  // Called with each such p-subset, ascending. It may mark more t-subsets in `covered` (the walk
-  // notices); it returns false to end the walk.
+  // Called with each such p-subset, ascending; returns false to end the walk. It may mark more
+  // t-subsets in `covered`, and then tells the walk with Marked before it returns.
   using Found = std::function<bool(const std::vector<int>&)>;
 
   UncoveredWalk(int numbers, int p, int t, const SubsetBits& covered);
@@ -24,11 +25,13 @@ class UncoveredWalk {
   // False when `found` or `stop` ended the walk early.
   bool Run(const Found& found, std::stop_token stop = {});
 
+  // From within `found`: every t-subset of `numbers` (ascending) is marked now.
+  void Marked(const std::vector<int>& numbers);
+
  private:
-  bool Walk(int depth, int from);
-  void Push(int depth, int x);
-  bool MeetsCovered(int depth, int x) const;
-  void RecheckPrefixes();
+  bool Walk(int depth);
+  void Extend(int depth, int y);
+  std::uint64_t Extensions(int depth, int y, std::uint64_t candidates) const;
 
   int numbers_, p_, t_;
   const SubsetBits& covered_;
@@ -36,10 +39,15 @@ class UncoveredWalk {
   std::stop_token stop_;
   std::uint64_t steps_ = 0;
   std::vector<int> prefix_;
-  // ranks_[d][j]: the colex ranks of the j-subsets (j < t) of the prefix's first d indices.
-  std::vector<std::vector<std::vector<std::uint64_t>>> ranks_;
-  // holds_[d]: the prefix's first d indices hold a marked t-subset.
-  std::vector<bool> holds_;
+  // open_[d]: the numbers above prefix_[d-1] that make no marked t-subset with the first d.
+  std::vector<std::uint64_t> open_;
+  // ranks_[j]: the colex ranks of the j-subsets (j <= t-2) of the prefix, in colex order of their
+  // positions, so that those of its first d indices are the first Binomial(d, j): a step deeper
+  // appends the subsets with the new index and never copies the rest.
+  std::vector<std::vector<std::uint64_t>> ranks_;
+  // After Marked: the length of the shortest prefix that now holds a marked t-subset (p + 1
+  // when none does), which the walk leaves as it returns to it.
+  int dead_;
 };
 
 }  // namespace quorvane
