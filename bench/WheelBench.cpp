@@ -1,7 +1,8 @@
 // The wheels for 5, 6 and 7 numbers a ticket, M up to 20, every guarantee: the size the dialog
 // hands out first (the shipped wheel) and after the search, when each came, a lower bound, and
 // for 6 numbers the smallest size published. Before the table, the exhaustive check against a
-// plain check of every p-subset against every ticket, measured in the same run.
+// plain check of every p-subset against every ticket, and the slowest first wheel the dialog
+// builds for up to 64 numbers against listing that case's draws, each measured in the same run.
 //
 //   WheelBench [--budget_ms=N] [--full] [--k=K] [benchmark flags...]
 // "cpu" is the share of a core the case had: the machine may be shared. The search runs 1 s a
@@ -22,6 +23,8 @@
 #include <tuple>
 #include <vector>
 
+#include "Combinations.h"
+#include "GreedyWheel.h"
 #include "PublishedWheelSizes.h"
 #include "RecordingReporter.h"
 #include "ShippedWheels.h"
@@ -138,6 +141,36 @@ void BM_ReferenceCheck(benchmark::State& state) {
 }
 BENCHMARK(BM_ReferenceCheck)->Unit(benchmark::kMillisecond);
 
+// The slowest first wheel of the dialog for up to 64 numbers, where no wheel is shipped: 中7保5
+// over 56 numbers, 95498 tickets. What the search does before it shows one: the greedy wheel,
+// then the exhaustive check.
+constexpr int kLargeNumbers = 56, kLargePerTicket = 7;
+constexpr Guarantee kLargeGuarantee{7, 5};
+
+void BM_FirstLargeWheel(benchmark::State& state) {
+  for (auto _ : state) {
+    const auto first = BuildGreedyWheel(kLargeNumbers, kLargePerTicket, kLargeGuarantee, {}).wheel;
+    if (!first || !IsWheel(*first)) state.SkipWithError("no first wheel");
+  }
+}
+BENCHMARK(BM_FirstLargeWheel)->Unit(benchmark::kMillisecond);
+
+// The reference: the draws alone, every 7-subset of the 56 numbers listed once.
+void BM_ListEveryDraw(benchmark::State& state) {
+  for (auto _ : state) {
+    int positions[kLargeGuarantee.p];
+    for (int i = 0; i < kLargeGuarantee.p; ++i)
+      positions[i] = i;
+    std::uint64_t draws = 0;
+    do {
+      ++draws;
+      benchmark::DoNotOptimize(positions);
+    } while (NextCombination(positions, kLargeGuarantee.p, kLargeNumbers));
+    benchmark::DoNotOptimize(draws);
+  }
+}
+BENCHMARK(BM_ListEveryDraw)->Unit(benchmark::kMillisecond);
+
 // Takes the table's own flags out of argv before the benchmark library sees them.
 std::chrono::milliseconds TakeBudget(int& argc, char** argv, std::vector<int>& perTickets) {
   std::chrono::milliseconds budget(1000);
@@ -174,6 +207,14 @@ int main(int argc, char** argv) {
         "exhaustive check of a %zu-ticket 中5保5 wheel of 16: %.3f ms, %.0f times faster "
         "than every 5-subset against every ticket (%.1f ms)\n",
         quorvane::CheckedWheel().tickets.size(), fast * 1e3, slow / fast, slow * 1e3);
+  }
+  if (const auto times = reporter.Pair("BM_FirstLargeWheel", "BM_ListEveryDraw")) {
+    const auto [first, list] = *times;
+    std::printf(
+        "first wheel of 中7保5 over 56 numbers (built and checked): %.0f ms, %.2f times the "
+        "time it takes to list its %llu draws (%.0f ms)\n",
+        first * 1e3, first / list, static_cast<unsigned long long>(quorvane::Binomial(56, 7)),
+        list * 1e3);
   }
   quorvane::PrintTable(budget, perTickets);
   benchmark::Shutdown();
