@@ -4,9 +4,10 @@
 // plain check of every p-subset against every ticket, and the slowest first wheel the dialog
 // builds for up to 64 numbers against listing that case's draws, each measured in the same run.
 //
-//   WheelBench [--budget_ms=N] [--full] [--k=K] [benchmark flags...]
+//   WheelBench [--budget_ms=N] [--full] [--k=K] [--large] [benchmark flags...]
 // "cpu" is the share of a core the case had: the machine may be shared. The search runs 1 s a
-// case by default; --full gives it the dialog's 10 s, --budget_ms any other; --k shows one game.
+// case by default; --full gives it the dialog's 10 s, --budget_ms any other; --k shows one game;
+// --large first times the first wheel of every case of 21 to 64 numbers (about a minute).
 // The last line counts the published sizes reached.
 #include <benchmark/benchmark.h>
 
@@ -19,6 +20,7 @@
 #include <ctime>
 #include <map>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -102,6 +104,48 @@ void PrintTable(std::chrono::milliseconds budget, const std::vector<int>& perTic
     std::printf("Published sizes reached: %d of %d\n", reached, reached + missed);
 }
 
+// With --large: for M = 21 to 64 numbers, where no wheel is shipped, the time the dialog's
+// search takes to its first wheel for each game and guarantee; the slowest of each game, and how
+// many took longer than the half second a player waits for it.
+void PrintLargeFirstWheels(const std::vector<int>& perTickets) {
+  constexpr double kGoalSeconds = 0.5;
+  std::printf("\nFirst wheels for 21 to 64 numbers (one thread; the slowest of each game)\n");
+  for (const int k : perTickets) {
+    struct Slow {
+      double seconds;
+      int numbers;
+      Guarantee g;
+      std::size_t tickets;
+    };
+    std::vector<Slow> slow;
+    for (int numbers = 21; numbers <= kMaxWheelNumbers; ++numbers)
+      for (const Guarantee g : GuaranteesFor(numbers, k)) {
+        const Clock::time_point start = Clock::now();
+        std::optional<Slow> first;
+        std::stop_source stop;
+        SearchWheel(numbers, k, g, std::chrono::milliseconds(0), stop.get_token(),
+                    [&](const Wheel& wheel) {
+                      if (first) return;
+                      first = Slow{std::chrono::duration<double>(Clock::now() - start).count(),
+                                   numbers, g, wheel.tickets.size()};
+                      stop.request_stop();
+                    });
+        if (first) slow.push_back(*first);
+      }
+    std::sort(slow.begin(), slow.end(),
+              [](const Slow& a, const Slow& b) { return a.seconds > b.seconds; });
+    const auto over = std::count_if(slow.begin(), slow.end(),
+                                    [&](const Slow& s) { return s.seconds > kGoalSeconds; });
+    std::printf("k=%d: %zu cases with a wheel, %lld over %.1f s; slowest:", k, slow.size(),
+                static_cast<long long>(over), kGoalSeconds);
+    for (std::size_t i = 0; i < std::min<std::size_t>(3, slow.size()); ++i)
+      std::printf(" 中%d保%d over %d %.3f s (%zu tickets)%s", slow[i].g.p, slow[i].g.t,
+                  slow[i].numbers, slow[i].seconds, slow[i].tickets, i < 2 ? "," : "");
+    std::printf("\n");
+    std::fflush(stdout);
+  }
+}
+
 // The wheel the check is timed on: 中5保5 of 16 numbers, as the search finds it in 0.2 s.
 const Wheel& CheckedWheel() {
   static const Wheel wheel = *SearchWheel(16, 6, {5, 5}, std::chrono::milliseconds(200), {}, {});
@@ -172,11 +216,14 @@ void BM_ListEveryDraw(benchmark::State& state) {
 BENCHMARK(BM_ListEveryDraw)->Unit(benchmark::kMillisecond);
 
 // Takes the table's own flags out of argv before the benchmark library sees them.
-std::chrono::milliseconds TakeBudget(int& argc, char** argv, std::vector<int>& perTickets) {
+std::chrono::milliseconds TakeBudget(int& argc, char** argv, std::vector<int>& perTickets,
+                                     bool& large) {
   std::chrono::milliseconds budget(1000);
   int kept = 1;
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--full") == 0) {
+    if (std::strcmp(argv[i], "--large") == 0) {
+      large = true;
+    } else if (std::strcmp(argv[i], "--full") == 0) {
       budget = std::chrono::milliseconds(10000);
     } else if (std::strncmp(argv[i], "--budget_ms=", 12) == 0) {
       budget = std::chrono::milliseconds(std::atoll(argv[i] + 12));
@@ -196,7 +243,8 @@ std::chrono::milliseconds TakeBudget(int& argc, char** argv, std::vector<int>& p
 int main(int argc, char** argv) {
   std::vector<int> perTickets(std::begin(quorvane::kCasePerTicket),
                               std::end(quorvane::kCasePerTicket));
-  const auto budget = quorvane::TakeBudget(argc, argv, perTickets);
+  bool large = false;
+  const auto budget = quorvane::TakeBudget(argc, argv, perTickets, large);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   quorvane::RecordingReporter reporter;
@@ -216,6 +264,7 @@ int main(int argc, char** argv) {
         first * 1e3, first / list, static_cast<unsigned long long>(quorvane::Binomial(56, 7)),
         list * 1e3);
   }
+  if (large) quorvane::PrintLargeFirstWheels(perTickets);
   quorvane::PrintTable(budget, perTickets);
   benchmark::Shutdown();
   return reporter.ExitCode();
