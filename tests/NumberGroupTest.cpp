@@ -109,5 +109,21 @@ TEST(NumberGroup, EveryCandidateReadsAndIsTriedOnce) {
   }
 }
 
+// Products of two cycles on a grid of all the numbers, or all but one or two, whatever its sides.
+TEST(NumberGroup, CandidatesHoldEveryGridOfTheNumbers) {
+  const std::pair<int, std::vector<std::string>> cases[] = {
+      {16, {"p:2.7", "p:2.8", "p:3.5", "p:4.4"}},
+      {20, {"p:2.9", "p:2.10", "p:3.6", "p:4.5"}},
+      {9, {"p:2.4", "p:3.3"}},
+  };
+  for (const auto& [numbers, grids] : cases) {
+    const std::vector<std::string> specs = CandidateGroups(numbers);
+    for (const std::string& grid : grids)
+      EXPECT_NE(std::find(specs.begin(), specs.end(), grid), specs.end())
+          << grid << " on " << numbers;
+    EXPECT_EQ(std::find(specs.begin(), specs.end(), "p:2.3"), specs.end()) << numbers;
+  }
+}
+
 }  // namespace
 }  // namespace quorvane

@@ -143,8 +143,9 @@ std::vector<std::string> CandidateGroups(int numbers) {
       name += "." + std::to_string(length);
     add(name);
   }
+  // Z_a x Z_b on a grid of all the numbers but up to two.
   for (int a = 2; a * a <= numbers; ++a)
-    for (int b = a; a * b <= numbers && a * b >= numbers - 2; ++b)
+    for (int b = std::max(a, (numbers - 2 + a - 1) / a); a * b <= numbers; ++b)
       add("p:" + std::to_string(a) + "." + std::to_string(b));
   // Z2 x Z2 on blocks of four at once, up to three numbers fixed (C(15,6,5) in 578 came from it).
   for (int grids = 2; grids * 4 <= numbers; ++grids)
