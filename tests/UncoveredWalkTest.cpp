@@ -61,59 +61,67 @@ void Mark(SubsetBits& covered, const Subset& set, int t) {
   });
 }
 
+// The walk with its table of completions, and without (as over too many (t-1)-subsets).
+const std::uint64_t kCompletionLimits[] = {UncoveredWalk::kMaxCompletions, 0};
+
 TEST(UncoveredWalk, ListsTheSubsetsWithNothingMarkedInOrder) {
-  std::mt19937_64 random(20270103);
-  for (const Shape& s : kShapes) {
-    const SubsetBits covered = RandomMarks(s, random);
-    std::vector<Subset> expected, walked;
-    BruteForceWalk(s, covered, [&](const Subset& set) { expected.push_back(set); });
-    UncoveredWalk walk(s.numbers, s.p, s.t, covered);
-    EXPECT_TRUE(walk.Run([&](const Subset& set) {
-      walked.push_back(set);
-      return true;
-    })) << s;
-    EXPECT_EQ(walked, expected) << s;
+  for (const std::uint64_t limit : kCompletionLimits) {
+    std::mt19937_64 random(20270103);
+    for (const Shape& s : kShapes) {
+      const SubsetBits covered = RandomMarks(s, random);
+      std::vector<Subset> expected, walked;
+      BruteForceWalk(s, covered, [&](const Subset& set) { expected.push_back(set); });
+      UncoveredWalk walk(s.numbers, s.p, s.t, covered, limit);
+      EXPECT_TRUE(walk.Run([&](const Subset& set) {
+        walked.push_back(set);
+        return true;
+      })) << s
+          << " limit " << limit;
+      EXPECT_EQ(walked, expected) << s << " limit " << limit;
+    }
   }
 }
 
 // As the greedy wheel does: each subset found gets marks of its own, the t-subsets of a set of
 // numbers that holds some of it (its first t, say) or none of it, and the walk goes on with them.
 TEST(UncoveredWalk, MarksMadeOnTheWayCountForWhatFollows) {
-  for (const Shape& s : kShapes) {
-    for (const int held : {s.t, s.t - 1, 0}) {
-      const auto marksFor = [&](const Subset& set, std::mt19937_64& random) {
-        Subset numbers(set.begin(), set.begin() + held);
-        std::uniform_int_distribution<int> number(0, s.numbers - 1);
-        for (int extra = 0; extra < 3; ++extra) {
-          const int x = number(random);
-          if (std::find(set.begin(), set.end(), x) == set.end() &&
-              std::find(numbers.begin(), numbers.end(), x) == numbers.end())
-            numbers.push_back(x);
-        }
-        std::sort(numbers.begin(), numbers.end());
-        return numbers;
-      };
-      std::mt19937_64 seeds(7);
-      const SubsetBits start = RandomMarks(s, seeds);
-      std::vector<Subset> expected, walked;
-      SubsetBits model = start;
-      std::mt19937_64 modelRandom(11);
-      BruteForceWalk(s, model, [&](const Subset& set) {
-        expected.push_back(set);
-        Mark(model, marksFor(set, modelRandom), s.t);
-      });
-      SubsetBits covered = start;
-      std::mt19937_64 walkRandom(11);
-      UncoveredWalk walk(s.numbers, s.p, s.t, covered);
-      EXPECT_TRUE(walk.Run([&](const Subset& set) {
-        walked.push_back(set);
-        const Subset numbers = marksFor(set, walkRandom);
-        Mark(covered, numbers, s.t);
-        walk.Marked(numbers);
-        return true;
-      })) << s
-          << " held " << held;
-      EXPECT_EQ(walked, expected) << s << " held " << held;
+  for (const std::uint64_t limit : kCompletionLimits) {
+    for (const Shape& s : kShapes) {
+      for (const int held : {s.t, s.t - 1, 0}) {
+        const auto marksFor = [&](const Subset& set, std::mt19937_64& random) {
+          Subset numbers(set.begin(), set.begin() + held);
+          std::uniform_int_distribution<int> number(0, s.numbers - 1);
+          for (int extra = 0; extra < 3; ++extra) {
+            const int x = number(random);
+            if (std::find(set.begin(), set.end(), x) == set.end() &&
+                std::find(numbers.begin(), numbers.end(), x) == numbers.end())
+              numbers.push_back(x);
+          }
+          std::sort(numbers.begin(), numbers.end());
+          return numbers;
+        };
+        std::mt19937_64 seeds(7);
+        const SubsetBits start = RandomMarks(s, seeds);
+        std::vector<Subset> expected, walked;
+        SubsetBits model = start;
+        std::mt19937_64 modelRandom(11);
+        BruteForceWalk(s, model, [&](const Subset& set) {
+          expected.push_back(set);
+          Mark(model, marksFor(set, modelRandom), s.t);
+        });
+        SubsetBits covered = start;
+        std::mt19937_64 walkRandom(11);
+        UncoveredWalk walk(s.numbers, s.p, s.t, covered, limit);
+        EXPECT_TRUE(walk.Run([&](const Subset& set) {
+          walked.push_back(set);
+          const Subset numbers = marksFor(set, walkRandom);
+          Mark(covered, numbers, s.t);
+          walk.Marked(numbers);
+          return true;
+        })) << s
+            << " held " << held << " limit " << limit;
+        EXPECT_EQ(walked, expected) << s << " held " << held << " limit " << limit;
+      }
     }
   }
 }

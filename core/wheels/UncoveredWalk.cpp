@@ -16,11 +16,13 @@ std::uint64_t Between(int from, int to) {
 
 }  // namespace
 
-UncoveredWalk::UncoveredWalk(int numbers, int p, int t, const SubsetBits& covered)
+UncoveredWalk::UncoveredWalk(int numbers, int p, int t, const SubsetBits& covered,
+                             std::uint64_t maxCompletions)
     : numbers_(numbers),
       p_(p),
       t_(t),
       covered_(covered),
+      maxCompletions_(maxCompletions),
       prefix_(p),
       open_(p + 1),
       ranks_(std::max(t - 1, 1)),
@@ -35,6 +37,7 @@ bool UncoveredWalk::Run(const Found& found, std::stop_token stop) {
   stop_ = std::move(stop);
   steps_ = 0;
   dead_ = p_ + 1;
+  FindCompletions();
   // With t = 1 a number alone is a t-subset; otherwise none is made with fewer than t numbers.
   open_[0] = Between(0, numbers_);
   if (t_ == 1)
@@ -80,6 +83,19 @@ void UncoveredWalk::Extend(int depth, int y) {
   }
 }
 
+// The marked t-subsets whose largest number is x take the ranks Binomial(x, t) + r, r being the
+// rank of the other t-1 among the (t-1)-subsets of 0..x-1: one pass over `covered` finds them all.
+void UncoveredWalk::FindCompletions() {
+  completions_.clear();
+  if (t_ == 1 || Binomial(numbers_, t_ - 1) > maxCompletions_) return;
+  completions_.assign(Binomial(numbers_, t_ - 1), 0);
+  for (int x = t_ - 1; x < numbers_; ++x) {
+    const std::uint64_t base = Binomial(x, t_), bit = std::uint64_t{1} << x;
+    for (std::uint64_t r = 0, n = Binomial(x, t_ - 1); r < n; ++r)
+      if (covered_.Test(base + r)) completions_[r] |= bit;
+  }
+}
+
 // Of `candidates` (all above y, each making no marked t-subset with the first `depth` indices),
 // those that make none with y either: x, y and each (t-2)-subset of the first `depth`.
 std::uint64_t UncoveredWalk::Extensions(int depth, int y, std::uint64_t candidates) const {
@@ -87,6 +103,11 @@ std::uint64_t UncoveredWalk::Extensions(int depth, int y, std::uint64_t candidat
   const std::uint64_t* ranks = ranks_[t_ - 2].data();
   const std::uint64_t subsets = Binomial(depth, t_ - 2), withY = Binomial(y, t_ - 1);
   std::uint64_t open = candidates;
+  if (!completions_.empty()) {
+    for (std::uint64_t i = 0; i < subsets; ++i)
+      open &= ~completions_[ranks[i] + withY];
+    return open;
+  }
   for (std::uint64_t left = candidates; left != 0; left &= left - 1) {
     const int x = std::countr_zero(left);
     const std::uint64_t withX = withY + Binomial(x, t_);
@@ -102,6 +123,14 @@ std::uint64_t UncoveredWalk::Extensions(int depth, int y, std::uint64_t candidat
 // Newly marked t-subsets all lie within `numbers`: a number of them stops extending a prefix
 // that holds t-1 of them, and a prefix that holds t of them is covered.
 void UncoveredWalk::Marked(const std::vector<int>& numbers) {
+  if (!completions_.empty())
+    ForEachSubset(numbers, t_, [this](const std::vector<int>& subset) {
+      std::uint64_t rank = 0;
+      for (int i = 0; i + 1 < t_; ++i)
+        rank += Binomial(subset[i], i + 1);
+      completions_[rank] |= std::uint64_t{1} << subset.back();
+      return true;
+    });
   std::uint64_t mask = 0;
   for (const int x : numbers)
     mask |= std::uint64_t{1} << x;

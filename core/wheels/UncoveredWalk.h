@@ -20,7 +20,12 @@ class UncoveredWalk {
   // t-subsets in `covered`, and then tells the walk with Marked before it returns.
   using Found = std::function<bool(const std::vector<int>&)>;
 
-  UncoveredWalk(int numbers, int p, int t, const SubsetBits& covered);
+  // Up to maxCompletions (t-1)-subsets, the walk keeps for each the numbers that complete it to a
+  // marked t-subset, so that extending a prefix costs one look a (t-2)-subset of it instead of
+  // one a number and subset; beyond, it looks in `covered` (the table would outgrow a desktop).
+  static constexpr std::uint64_t kMaxCompletions = std::uint64_t{1} << 22;  // 32 MiB
+  UncoveredWalk(int numbers, int p, int t, const SubsetBits& covered,
+                std::uint64_t maxCompletions = kMaxCompletions);
 
   // False when `found` or `stop` ended the walk early.
   bool Run(const Found& found, std::stop_token stop = {});
@@ -32,9 +37,14 @@ class UncoveredWalk {
   bool Walk(int depth);
   void Extend(int depth, int y);
   std::uint64_t Extensions(int depth, int y, std::uint64_t candidates) const;
+  void FindCompletions();
 
   int numbers_, p_, t_;
   const SubsetBits& covered_;
+  std::uint64_t maxCompletions_;
+  // completions_[r]: the numbers x, each above all of the (t-1)-subset of colex rank r, that make
+  // a marked t-subset with it; empty when there are more than maxCompletions_ such subsets.
+  std::vector<std::uint64_t> completions_;
   const Found* found_ = nullptr;
   std::stop_token stop_;
   std::uint64_t steps_ = 0;
