@@ -125,10 +125,8 @@ std::uint64_t UncoveredWalk::Extensions(int depth, int y, std::uint64_t candidat
 void UncoveredWalk::Marked(const std::vector<int>& numbers) {
   if (!completions_.empty())
     ForEachSubset(numbers, t_, [this](const std::vector<int>& subset) {
-      std::uint64_t rank = 0;
-      for (int i = 0; i + 1 < t_; ++i)
-        rank += Binomial(subset[i], i + 1);
-      completions_[rank] |= std::uint64_t{1} << subset.back();
+      const int x = subset.back();  // the rest ranks as the t-subset less x's own term
+      completions_[ColexRank(subset) - Binomial(x, t_)] |= std::uint64_t{1} << x;
       return true;
     });
   std::uint64_t mask = 0;
