@@ -12,11 +12,11 @@
 #include <cstdio>
 #include <vector>
 
-#include "GuaranteeLevels.h"
-#include "RecordingReporter.h"
-#include "ShippedWheels.h"
-#include "TicketCoverage.h"
-#include "WheelSearch.h"
+#include "bench/RecordingReporter.h"
+#include "core/tickets/TicketCoverage.h"
+#include "core/wheels/GuaranteeLevels.h"
+#include "core/wheels/ShippedWheels.h"
+#include "core/wheels/WheelSearch.h"
 
 namespace quorvane {
 namespace {

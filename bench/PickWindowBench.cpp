@@ -13,10 +13,10 @@
 #include <cstdio>
 #include <string>
 
-#include "Application.h"
-#include "ContextMenus.h"
-#include "RecordingReporter.h"
-#include "TForm1.h"
+#include "bench/RecordingReporter.h"
+#include "testing/ContextMenus.h"
+#include "ui/app/Application.h"
+#include "ui/window/TForm1.h"
 
 namespace quorvane {
 namespace {

@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "NumberText.h"
-#include "RandomSource.h"
-#include "RecordingReporter.h"
-#include "StringBox.h"
-#include "StringPickForm.h"
-#include "TicketGenerator.h"
+#include "bench/RecordingReporter.h"
+#include "core/numbers/NumberText.h"
+#include "core/numbers/RandomSource.h"
+#include "core/tickets/TicketGenerator.h"
+#include "testing/StringBox.h"
+#include "testing/StringPickForm.h"
 
 namespace quorvane {
 namespace {

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "NumberPool.h"
-#include "RandomSource.h"
-#include "RecordingReporter.h"
-#include "StringFilterForm.h"
-#include "VotingFilter.h"
+#include "bench/RecordingReporter.h"
+#include "core/filter/NumberPool.h"
+#include "core/filter/VotingFilter.h"
+#include "core/numbers/RandomSource.h"
+#include "testing/StringFilterForm.h"
 
 namespace quorvane {
 namespace {

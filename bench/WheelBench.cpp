@@ -25,15 +25,15 @@
 #include <tuple>
 #include <vector>
 
-#include "Combinations.h"
-#include "GreedyWheel.h"
-#include "PublishedWheelSizes.h"
-#include "RecordingReporter.h"
-#include "ShippedWheels.h"
-#include "Wheel.h"
-#include "WheelCases.h"
-#include "WheelCheck.h"
-#include "WheelSearch.h"
+#include "bench/RecordingReporter.h"
+#include "core/wheels/Combinations.h"
+#include "core/wheels/GreedyWheel.h"
+#include "core/wheels/ShippedWheels.h"
+#include "core/wheels/Wheel.h"
+#include "core/wheels/WheelCheck.h"
+#include "core/wheels/WheelSearch.h"
+#include "testing/PublishedWheelSizes.h"
+#include "testing/WheelCases.h"
 
 namespace quorvane {
 namespace {

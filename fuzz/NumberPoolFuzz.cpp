@@ -16,9 +16,9 @@
 #include <string>
 #include <string_view>
 
-#include "NumberPool.h"
-#include "NumberText.h"
-#include "StringBox.h"
+#include "core/filter/NumberPool.h"
+#include "core/numbers/NumberText.h"
+#include "testing/StringBox.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <regex>
 #include <string>
 
-#include "NumberText.h"
+#include "core/numbers/NumberText.h"
 
 namespace {
 

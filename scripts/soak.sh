@@ -12,7 +12,7 @@ steps=${SOAK_STEPS:-2000}
 scripts/install-deps.sh
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j "$(nproc)" --target WindowWalkTest
-binary=build/$preset/tests/WindowWalkTest
+binary=build/$preset/tests/walk/WindowWalkTest
 log=build/$preset/soak.log
 # The sanitizers' settings of the test preset, so that a leak fails here as it does in ctest.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1}

@@ -17,7 +17,7 @@ check() {
       -e '^Use -header-filter' >&2)
 }
 
-mapfile -t sources < <(git ls-files 'core/*.cpp' 'ui/*.cpp' 'tests/*.cpp' 'bench/*.cpp')
+mapfile -t sources < <(git ls-files 'core/*.cpp' 'ui/*.cpp' 'tests/*.cpp' 'bench/*.cpp' 'tools/*.cpp')
 mapfile -t fuzzers < <(git ls-files 'fuzz/*.cpp')
 check "$build" "${sources[@]}"
 check build/fuzz "${fuzzers[@]}"

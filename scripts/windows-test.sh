@@ -4,7 +4,7 @@
 #   2. the installer installs silently for the user, with its Start-menu entry, and uninstalls;
 #   3. quorvane.exe itself in a real window on a private X server: the caption, a pick that fills
 #      the output area, a filter run that excludes numbers, closed by its own exit button, exit 0;
-#   4. the round kept across a real restart of quorvane.exe (scripts/round-restart-check.sh).
+#   4. the round kept across a real restart of quorvane.exe (tests/end-to-end/round-restart-check.sh).
 # Everything runs in a wine prefix made in a temporary folder and removed afterwards.
 #   SCREENSHOT=<file.png>  also writes a picture of the window after the filter run
 set -euo pipefail
@@ -212,5 +212,5 @@ step "tests under wine" run_tests
 step "installer" check_installer
 step "help in the console" check_console_help
 step "relink kit" check_relink_kit
-step "the program in a real window" scripts/windows-window-check.sh "$build/ui/quorvane.exe" "$version"
-step "the round kept across a restart" scripts/round-restart-check.sh "$build/ui/quorvane.exe" "$version"
+step "the program in a real window" tests/end-to-end/windows-window-check.sh "$build/ui/quorvane.exe" "$version"
+step "the round kept across a restart" tests/end-to-end/round-restart-check.sh "$build/ui/quorvane.exe" "$version"

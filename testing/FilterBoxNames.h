@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "VotingFilter.h"
+#include "core/filter/VotingFilter.h"
 
 namespace quorvane {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "TextBox.h"
+#include "core/forms/TextBox.h"
 
 namespace quorvane {
 

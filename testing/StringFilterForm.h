@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "NumberPool.h"
-#include "StringBox.h"
-#include "VotingFilter.h"
+#include "core/filter/NumberPool.h"
+#include "core/filter/VotingFilter.h"
+#include "testing/StringBox.h"
 
 namespace quorvane {
 

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "StringBox.h"
-#include "TicketGenerator.h"
+#include "core/tickets/TicketGenerator.h"
+#include "testing/StringBox.h"
 
 namespace quorvane {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <set>
 
-#include "NumberGroup.h"
-#include "Wheel.h"
+#include "core/wheels/NumberGroup.h"
+#include "core/wheels/Wheel.h"
 
 namespace quorvane {
 

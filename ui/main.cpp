@@ -5,11 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "Application.h"
-#include "CommandLine.h"
-#include "Placement.h"
-#include "Platform.h"
-#include "TForm1.h"
+#include "core/program/CommandLine.h"
+#include "ui/app/Application.h"
+#include "ui/app/Placement.h"
+#include "ui/app/Platform.h"
+#include "ui/window/TForm1.h"
 
 namespace {
 

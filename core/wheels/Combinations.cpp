@@ -1,4 +1,4 @@
-#include "Combinations.h"
+#include "core/wheels/Combinations.h"
 
 namespace quorvane {
 

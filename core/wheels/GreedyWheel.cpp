@@ -1,11 +1,11 @@
-#include "GreedyWheel.h"
+#include "core/wheels/GreedyWheel.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "Combinations.h"
-#include "UncoveredWalk.h"
-#include "WheelCheck.h"
+#include "core/wheels/Combinations.h"
+#include "core/wheels/UncoveredWalk.h"
+#include "core/wheels/WheelCheck.h"
 
 namespace quorvane {
 namespace {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <stop_token>
 
-#include "Wheel.h"
+#include "core/wheels/Wheel.h"
 
 namespace quorvane {
 

@@ -1,4 +1,4 @@
-#include "GuaranteeLevels.h"
+#include "core/wheels/GuaranteeLevels.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,4 +1,4 @@
-#include "NumberGroup.h"
+#include "core/wheels/NumberGroup.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,4 +1,4 @@
-#include "OrbitAnnealer.h"
+#include "core/wheels/OrbitAnnealer.h"
 
 #include <algorithm>
 #include <bit>
@@ -8,7 +8,7 @@
 #include <queue>
 #include <span>
 
-#include "Combinations.h"
+#include "core/wheels/Combinations.h"
 
 namespace quorvane {
 namespace {

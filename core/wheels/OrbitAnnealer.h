@@ -7,10 +7,10 @@
 #include <stop_token>
 #include <vector>
 
-#include "NumberGroup.h"
-#include "OrbitCover.h"
-#include "RankSet.h"
-#include "Wheel.h"
+#include "core/wheels/NumberGroup.h"
+#include "core/wheels/OrbitCover.h"
+#include "core/wheels/RankSet.h"
+#include "core/wheels/Wheel.h"
 
 namespace quorvane {
 

@@ -1,10 +1,10 @@
-#include "OrbitCover.h"
+#include "core/wheels/OrbitCover.h"
 
 #include <algorithm>
 #include <bit>
 #include <limits>
 
-#include "Combinations.h"
+#include "core/wheels/Combinations.h"
 
 namespace quorvane {
 namespace {

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "NumberGroup.h"
-#include "Wheel.h"
+#include "core/wheels/NumberGroup.h"
+#include "core/wheels/Wheel.h"
 
 namespace quorvane {
 

@@ -1,9 +1,9 @@
-#include "ShippedWheels.h"
+#include "core/wheels/ShippedWheels.h"
 
 #include <cstdint>
 #include <string_view>
 
-#include "Combinations.h"
+#include "core/wheels/Combinations.h"
 
 namespace quorvane {
 namespace {
@@ -19,7 +19,7 @@ struct ShippedEntry {
 constexpr std::string_view kLast = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdef";
 constexpr std::string_view kLead = "ghijklmnopqrstuvwxyz0123456789+/";
 
-#include "ShippedWheels.inc"
+#include "core/wheels/ShippedWheels.inc"
 
 Wheel Decode(const ShippedEntry& entry) {
   Wheel wheel{entry.numbers, entry.perTicket, {entry.p, entry.t}, {}};

@@ -1,11 +1,11 @@
-#include "SwapAnnealer.h"
+#include "core/wheels/SwapAnnealer.h"
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <limits>
 
-#include "Combinations.h"
+#include "core/wheels/Combinations.h"
 
 namespace quorvane {
 namespace {

@@ -4,9 +4,9 @@
 #include <random>
 #include <vector>
 
-#include "NumberGroup.h"
-#include "RankSet.h"
-#include "Wheel.h"
+#include "core/wheels/NumberGroup.h"
+#include "core/wheels/RankSet.h"
+#include "core/wheels/Wheel.h"
 
 namespace quorvane {
 

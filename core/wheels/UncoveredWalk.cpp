@@ -1,4 +1,4 @@
-#include "UncoveredWalk.h"
+#include "core/wheels/UncoveredWalk.h"
 
 #include <algorithm>
 #include <bit>

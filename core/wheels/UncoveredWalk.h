@@ -5,7 +5,7 @@
 #include <stop_token>
 #include <vector>
 
-#include "Combinations.h"
+#include "core/wheels/Combinations.h"
 
 namespace quorvane {
 

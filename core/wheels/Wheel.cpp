@@ -1,4 +1,4 @@
-#include "Wheel.h"
+#include "core/wheels/Wheel.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,12 +1,12 @@
-#include "WheelAnnealer.h"
+#include "core/wheels/WheelAnnealer.h"
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <limits>
 
-#include "Combinations.h"
-#include "WheelCheck.h"
+#include "core/wheels/Combinations.h"
+#include "core/wheels/WheelCheck.h"
 
 namespace quorvane {
 namespace {

@@ -4,8 +4,8 @@
 #include <random>
 #include <vector>
 
-#include "RankSet.h"
-#include "Wheel.h"
+#include "core/wheels/RankSet.h"
+#include "core/wheels/Wheel.h"
 
 namespace quorvane {
 

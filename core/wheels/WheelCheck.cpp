@@ -1,8 +1,8 @@
-#include "WheelCheck.h"
+#include "core/wheels/WheelCheck.h"
 
 #include <algorithm>
 
-#include "UncoveredWalk.h"
+#include "core/wheels/UncoveredWalk.h"
 
 namespace quorvane {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "Combinations.h"
-#include "Wheel.h"
+#include "core/wheels/Combinations.h"
+#include "core/wheels/Wheel.h"
 
 namespace quorvane {
 

@@ -1,13 +1,13 @@
 #include <algorithm>
 #include <limits>
 
-#include "Combinations.h"
-#include "GreedyWheel.h"
-#include "ShippedWheels.h"
-#include "Wheel.h"
-#include "WheelAnnealer.h"
-#include "WheelCheck.h"
-#include "WheelSearch.h"
+#include "core/wheels/Combinations.h"
+#include "core/wheels/GreedyWheel.h"
+#include "core/wheels/ShippedWheels.h"
+#include "core/wheels/Wheel.h"
+#include "core/wheels/WheelAnnealer.h"
+#include "core/wheels/WheelCheck.h"
+#include "core/wheels/WheelSearch.h"
 
 namespace quorvane {
 namespace {

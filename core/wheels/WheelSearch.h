@@ -6,7 +6,7 @@
 #include <optional>
 #include <stop_token>
 
-#include "Wheel.h"
+#include "core/wheels/Wheel.h"
 
 namespace quorvane {
 

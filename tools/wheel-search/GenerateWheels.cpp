@@ -1,0 +1,518 @@
+// Finds the wheels the program ships, and turns the best found into core's table.
+//
+//   GenerateWheels search <results> [--k=6] [--cases=M/P/T,...] [--groups=auto|GROUP,...]
+//                  [--method=anneal|tabu|both|weigh|exact|none] [--seconds=N] [--polish=N]
+//                  [--swap=N]
+//                  [--hot=T] [--cold=T] [--steps=N] [--lns=N] [--free=R] [--seed=S]
+//     Searches each case (by default every M of 7..20 and every guarantee for k numbers a ticket).
+//     For each group of the numbers (see NumberGroup.h; "auto" tries the candidate groups for M):
+//     --method annealing and tabu over whole orbits (OrbitAnnealer.h; both by default, "none"
+//     for neither), or "weigh", tabu with weights on what stays weak, for --seconds, or "exact":
+//     CBC solves the cover of orbits (OrbitCoverSolver.h);
+//     with --swap, annealing one number at a time over whole orbits (SwapAnnealer.h) for --swap
+//     seconds, cooling from --hot to --cold (a tenth of it by default) in --steps moves (2000000
+//     by default), again and again. With no group (--groups= left empty) and --swap, that
+//     annealing runs over single tickets from the best wheel so far; with --lns instead (it takes
+//     the place of --swap there), CBC re-solves --free tickets at a time (12 by default) for N
+//     seconds; with a group and --lns but no --swap, it re-solves --free ticket orbits at a time
+//     from the best wheel so far, taken as whole orbits;
+//     otherwise the best is polished ticket by ticket for --polish seconds. Each wheel smaller than
+//     the best so far (shipped or in <results>) is checked over every draw and written to
+//     <results>/k<k>-m<M>-p<P>t<T>.txt at once, so that nothing found is lost when a run is cut.
+//   GenerateWheels import <results> <out.inc>
+//     Writes the table of the smallest checked wheel of each case, shipped or found, to <out.inc>.
+// scripts/generate-wheels.sh builds and runs both.
+#include <algorithm>
+#include <bit>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <map>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/wheels/Combinations.h"
+#include "core/wheels/GreedyWheel.h"
+#include "core/wheels/NumberGroup.h"
+#include "core/wheels/OrbitAnnealer.h"
+#include "core/wheels/OrbitCover.h"
+#include "core/wheels/ShippedWheels.h"
+#include "core/wheels/SwapAnnealer.h"
+#include "core/wheels/Wheel.h"
+#include "core/wheels/WheelAnnealer.h"
+#include "core/wheels/WheelCheck.h"
+#include "core/wheels/WheelSearch.h"
+#include "testing/WheelCases.h"
+#include "tools/wheel-search/OrbitCoverSolver.h"
+
+namespace {
+
+using quorvane::Guarantee;
+using quorvane::Wheel;
+using Clock = std::chrono::steady_clock;
+using Method = quorvane::OrbitAnnealer::Method;
+
+using Case = quorvane::WheelCase;
+
+std::string FileName(const Case& c) {
+  return "k" + std::to_string(c.perTicket) + "-m" + std::to_string(c.numbers) + "-p" +
+         std::to_string(c.g.p) + "t" + std::to_string(c.g.t) + ".txt";
+}
+
+std::optional<Wheel> ReadFound(const std::filesystem::path& path, const Case& c) {
+  std::ifstream in(path);
+  if (!in) return std::nullopt;
+  Wheel wheel{c.numbers, c.perTicket, c.g, {}};
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream numbers(line);
+    quorvane::WheelTicket ticket;
+    int x = 0;
+    while (numbers >> x)
+      ticket.push_back(x - 1);
+    wheel.tickets.push_back(ticket);
+  }
+  if (!quorvane::IsWheel(wheel)) {
+    std::fprintf(stderr, "%s: not a wheel, ignored\n", path.c_str());
+    return std::nullopt;
+  }
+  return wheel;
+}
+
+// Written beside and renamed over, so that a run cut short never leaves half a file.
+void WriteFound(const std::filesystem::path& path, const Wheel& wheel, const std::string& how) {
+  const std::filesystem::path part = path.string() + ".part";
+  {
+    std::ofstream out(part);
+    out << "# " << wheel.tickets.size() << " tickets, " << how << "\n";
+    for (const auto& ticket : wheel.tickets) {
+      for (std::size_t i = 0; i < ticket.size(); ++i)
+        out << (i ? " " : "") << ticket[i] + 1;
+      out << "\n";
+    }
+  }
+  std::filesystem::rename(part, path);
+}
+
+Clock::time_point Later(double seconds) {
+  return Clock::now() +
+         std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+}
+
+std::optional<Wheel> Best(const std::filesystem::path& results, const Case& c) {
+  std::optional<Wheel> best = quorvane::ShippedWheel(c.numbers, c.perTicket, c.g);
+  if (best && !quorvane::IsWheel(*best)) best.reset();
+  const auto found = ReadFound(results / FileName(c), c);
+  if (found && (!best || found->tickets.size() < best->tickets.size())) best = found;
+  return best;
+}
+
+std::optional<Wheel> Greedy(const Case& c) {
+  return quorvane::BuildGreedyWheel(c.numbers, c.perTicket, c.g, {}).wheel;
+}
+
+// Drops the least needed ticket and anneals again while time lasts, as the dialog's search does.
+void Polish(Wheel start, Clock::time_point end, std::uint64_t seed,
+            const std::function<void(const Wheel&)>& better) {
+  if (!quorvane::WheelAnnealer::Fits(start.numbers, start.perTicket, start.guarantee)) return;
+  quorvane::WheelAnnealer annealer(start, seed);
+  std::size_t best = start.tickets.size();
+  const std::uint64_t bound =
+      quorvane::WheelLowerBound(start.numbers, start.perTicket, start.guarantee);
+  while (Clock::now() < end && annealer.Tickets() > bound) {
+    if (annealer.Cost() == 0) annealer.DropLeastNeededTicket();
+    annealer.Anneal(1024);
+    if (annealer.Cost() == 0 && annealer.Tickets() < best) {
+      best = annealer.Tickets();
+      better(annealer.Current());
+    }
+  }
+}
+
+// How the swap search cools: for `seconds` in all, in coolings of `steps` moves from `hot` to
+// `cold` weak spots per move.
+struct Cooling {
+  double seconds = 0, hot = 1, cold = 0;
+  std::uint64_t steps = 2'000'000;
+};
+
+// Annealing one number at a time from `start` (a union of orbits under `group`), cooling again
+// and again, dropping a ticket's orbit each time the wheel is whole.
+void Swap(const Wheel& start, const quorvane::NumberGroup& group, const Cooling& cooling,
+          std::uint64_t seed, const std::function<void(const Wheel&)>& better) {
+  const Clock::time_point end = Later(cooling.seconds);
+  if (!quorvane::SwapAnnealer::Fits(start.numbers, start.perTicket, start.guarantee)) return;
+  quorvane::SwapAnnealer annealer(start, seed, group);
+  std::size_t best = start.tickets.size();
+  const std::uint64_t bound =
+      quorvane::WheelLowerBound(start.numbers, start.perTicket, start.guarantee);
+  constexpr std::uint64_t kChunk = 1000;
+  const std::uint64_t cycle = std::max(cooling.steps, kChunk);
+  constexpr std::uint64_t kNone = std::numeric_limits<std::uint64_t>::max();
+  std::uint64_t step = 0, fewest = kNone, fewestEver = kNone;
+  while (Clock::now() < end && annealer.Tickets() > bound) {
+    if (annealer.Cost() == 0) {
+      if (annealer.Tickets() < best) {
+        best = annealer.Tickets();
+        better(annealer.Current());
+      }
+      annealer.DropLeastNeeded();
+      step = 0;
+      fewest = fewestEver = kNone;
+      continue;
+    }
+    const double done = static_cast<double>(step % cycle) / static_cast<double>(cycle);
+    annealer.Anneal(kChunk, cooling.hot * std::pow(cooling.cold / cooling.hot, done));
+    fewest = std::min(fewest, annealer.Cost());
+    step += kChunk;
+    // How near the coolings come, to tell a run that is close from one that is stuck.
+    if (step % cycle == 0) {
+      if (fewest < fewestEver) {
+        fewestEver = fewest;
+        std::printf("    %zu tickets: %llu weak spots at fewest, cooling %llu\n",
+                    annealer.Tickets(), static_cast<unsigned long long>(fewest),
+                    static_cast<unsigned long long>(step / cycle));
+        std::fflush(stdout);
+      }
+      fewest = kNone;
+    }
+  }
+}
+
+// Large neighbourhoods solved exactly: frees `free` ticket orbits of the wheel (those sharing
+// most numbers with one chosen at random, or any at random) and has CBC serve what they alone
+// served with as few as it can, up to as many as were freed, which changes the wheel even when it
+// does not shrink it.
+void Neighbourhoods(const Wheel& start, const quorvane::OrbitCover& model, Clock::time_point end,
+                    std::size_t free, double solve, std::uint64_t seed,
+                    const std::filesystem::path& work,
+                    const std::function<void(const Wheel&)>& better) {
+  std::mt19937_64 random(seed);
+  const auto mask = [](const quorvane::WheelTicket& ticket) {
+    std::uint64_t m = 0;
+    for (const int x : ticket)
+      m |= std::uint64_t{1} << x;
+    return m;
+  };
+  std::vector<std::uint32_t> chosen;
+  for (const auto& ticket : start.tickets) {
+    const std::uint32_t orbit = model.OrbitOfTicket(mask(ticket));
+    if (std::find(chosen.begin(), chosen.end(), orbit) == chosen.end()) chosen.push_back(orbit);
+  }
+  const auto tickets = [&](const std::vector<std::uint32_t>& orbits) {
+    std::size_t n = 0;
+    for (const std::uint32_t b : orbits)
+      n += model.blockSize[b];
+    return n;
+  };
+  std::size_t best = tickets(chosen);
+  while (Clock::now() < end && chosen.size() > free) {
+    std::shuffle(chosen.begin(), chosen.end(), random);
+    if (random() % 2 == 0) {
+      const std::uint64_t anchor = model.blockMembers[model.blockStart[chosen[0]]];
+      std::stable_sort(chosen.begin(), chosen.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return std::popcount(model.blockMembers[model.blockStart[a]] & anchor) >
+               std::popcount(model.blockMembers[model.blockStart[b]] & anchor);
+      });
+    }
+    const std::vector<std::uint32_t> freed(chosen.begin(), chosen.begin() + free);
+    std::vector<std::uint32_t> kept(chosen.begin() + free, chosen.end());
+    std::vector<std::uint8_t> served(model.SpotOrbits(), 0);
+    for (const std::uint32_t b : kept)
+      for (std::uint32_t i = model.servesStart[b]; i < model.servesStart[b + 1]; ++i)
+        served[model.serves[i]] = 1;
+    std::vector<std::uint32_t> open;
+    for (std::uint32_t s = 0; s < model.SpotOrbits(); ++s)
+      if (!served[s]) open.push_back(s);
+    std::optional<std::vector<std::uint32_t>> fill;
+    if (open.empty())
+      fill.emplace();
+    else
+      fill = SolveOrbitCover(model, solve, work, open, tickets(freed));
+    if (!fill) continue;
+    kept.insert(kept.end(), fill->begin(), fill->end());
+    chosen = std::move(kept);
+    if (tickets(chosen) < best) {
+      best = tickets(chosen);
+      better(model.WheelOf(chosen));
+    }
+  }
+}
+
+int Search(const std::filesystem::path& results, const std::vector<Case>& cases,
+           const std::vector<std::string>& groups, const std::vector<Method>& methods, bool exact,
+           double seconds, double polish, const Cooling& cooling, double lns, std::size_t free,
+           std::uint64_t seed) {
+  std::filesystem::create_directories(results);
+  const Clock::time_point began = Clock::now();
+  for (const Case& c : cases) {
+    std::optional<Wheel> best = Best(results, c);
+    const std::optional<Wheel> greedy = Greedy(c);
+    if (!best) best = greedy;
+    const std::size_t before = best ? best->tickets.size() : 0;
+    const std::uint64_t bound = quorvane::WheelLowerBound(c.numbers, c.perTicket, c.g);
+    const auto offer = [&](const Wheel& wheel, const std::string& how) {
+      if (best && wheel.tickets.size() >= best->tickets.size()) return;
+      if (!quorvane::IsWheel(wheel)) {
+        std::fprintf(stderr, "  %s gave a wheel that fails the check\n", how.c_str());
+        return;
+      }
+      best = wheel;
+      // Another run may have written a smaller one meanwhile.
+      const auto onDisk = ReadFound(results / FileName(c), c);
+      if (onDisk && onDisk->tickets.size() <= wheel.tickets.size()) return;
+      const double at = std::chrono::duration<double>(Clock::now() - began).count();
+      WriteFound(results / FileName(c), wheel,
+                 how + ", seed " + std::to_string(seed) + ", " + std::to_string(at) + " s");
+      std::printf("  %zu by %s at %.1f s\n", wheel.tickets.size(), how.c_str(), at);
+      std::fflush(stdout);
+    };
+    std::printf("k=%d M=%d 中%d保%d: from %zu (greedy %zu, bound %llu)\n", c.perTicket, c.numbers,
+                c.g.p, c.g.t, before, greedy ? greedy->tickets.size() : 0,
+                static_cast<unsigned long long>(bound));
+    std::fflush(stdout);
+    if (before <= bound) continue;
+    std::vector<std::string> names = groups;
+    if (names.size() == 1 && names[0] == "auto") names = quorvane::CandidateGroups(c.numbers);
+    for (const std::string& name : names) {
+      const auto group = quorvane::ParseNumberGroup(name, c.numbers);
+      if (!group || !quorvane::OrbitAnnealer::Fits(c.numbers, c.perTicket, c.g, *group)) continue;
+      // Exact neighbourhoods over orbits start from the swaps' wheel when there are swaps, else
+      // from the best wheel so far, each ticket standing for its whole orbit (so a wheel found
+      // under this group starts where it ended).
+      std::optional<Wheel> neighbourhoodsFrom = best;
+      if (cooling.seconds > 0) {
+        // From the greedy wheel of whole orbits.
+        std::optional<Wheel> start;
+        quorvane::OrbitAnnealer(c.numbers, c.perTicket, c.g, *group, Method::kAnneal, seed)
+            .Run(Clock::now(), {}, [&](const Wheel& wheel) { start = wheel; });
+        const std::string how = "swaps, group " + name;
+        std::optional<Wheel> found = start;
+        if (start)
+          Swap(*start, *group, cooling, seed, [&](const Wheel& wheel) {
+            found = wheel;
+            offer(wheel, how);
+          });
+        std::printf("    %-22s: %zu\n", how.c_str(), found ? found->tickets.size() : 0);
+        std::fflush(stdout);
+        neighbourhoodsFrom = found;
+      }
+      if (neighbourhoodsFrom && lns > 0 &&
+          quorvane::OrbitCover::Fits(c.numbers, c.perTicket, c.g, *group)) {
+        const quorvane::OrbitCover model(c.numbers, c.perTicket, c.g, *group);
+        Neighbourhoods(*neighbourhoodsFrom, model, Later(lns), free, 20, seed,
+                       results / ".solver" / FileName(c), [&](const Wheel& wheel) {
+                         offer(wheel, "exact neighbourhoods, group " + name);
+                       });
+      }
+      if (exact && (!best || best->tickets.size() > bound)) {
+        const quorvane::OrbitCover model(c.numbers, c.perTicket, c.g, *group);
+        const auto chosen = SolveOrbitCover(model, seconds, results / ".solver" / FileName(c));
+        const std::string how = "exact cover, group " + name;
+        if (chosen) offer(model.WheelOf(*chosen), how);
+        std::printf("    %-22s %6zu orbits: %zu\n", how.c_str(), model.TicketOrbits(),
+                    chosen ? model.WheelOf(*chosen).tickets.size() : 0);
+        std::fflush(stdout);
+      }
+      for (const auto method : methods) {
+        if (best && best->tickets.size() <= bound) break;
+        const std::string how = (method == Method::kTabu    ? "tabu, group "
+                                 : method == Method::kWeigh ? "weighing, group "
+                                                            : "annealing, group ") +
+                                name;
+        quorvane::OrbitAnnealer annealer(c.numbers, c.perTicket, c.g, *group, method, seed);
+        std::size_t groupBest = 0;
+        annealer.Run(Later(seconds), {}, [&](const Wheel& wheel) {
+          groupBest = wheel.tickets.size();
+          offer(wheel, how);
+        });
+        std::printf("    %-22s %6zu orbits: %zu\n", how.c_str(), annealer.TicketOrbits(),
+                    groupBest);
+        std::fflush(stdout);
+      }
+    }
+    if (best && lns > 0 && groups.empty()) {
+      const quorvane::NumberGroup one = *quorvane::ParseNumberGroup("1", c.numbers);
+      if (quorvane::OrbitCover::Fits(c.numbers, c.perTicket, c.g, one)) {
+        const quorvane::OrbitCover model(c.numbers, c.perTicket, c.g, one);
+        Neighbourhoods(*best, model, Later(lns), free, 20, seed, results / ".solver" / FileName(c),
+                       [&](const Wheel& wheel) { offer(wheel, "exact neighbourhoods"); });
+      }
+      continue;
+    }
+    if (best && cooling.seconds > 0 && groups.empty()) {
+      Swap(*best, {}, cooling, seed, [&](const Wheel& wheel) { offer(wheel, "swaps"); });
+      continue;
+    }
+    if (best && polish > 0)
+      Polish(*best, Later(polish), seed, [&](const Wheel& wheel) { offer(wheel, "polish"); });
+  }
+  return 0;
+}
+
+// The table's form is ShippedWheels.cpp's: per wheel, the differences of its tickets' ascending
+// colex ranks in base 32, leading digits from one alphabet and the last from another.
+std::string Encode(const Wheel& wheel) {
+  constexpr std::string_view kLast = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdef";
+  constexpr std::string_view kLead = "ghijklmnopqrstuvwxyz0123456789+/";
+  std::vector<std::uint64_t> ranks;
+  for (const auto& ticket : wheel.tickets)
+    ranks.push_back(quorvane::ColexRank(ticket));
+  std::sort(ranks.begin(), ranks.end());
+  std::string text;
+  std::uint64_t previous = 0;
+  for (const std::uint64_t rank : ranks) {
+    std::uint64_t delta = rank - previous;
+    previous = rank;
+    std::string digits(1, kLast[delta % 32]);
+    for (delta /= 32; delta != 0; delta /= 32)
+      digits.insert(digits.begin(), kLead[delta % 32]);
+    text += digits;
+  }
+  return text;
+}
+
+void WriteTable(const char* path, const std::vector<Wheel>& wheels) {
+  std::ofstream out(path);
+  out << "// Generated by scripts/generate-wheels.sh from this program's own search; do not "
+         "edit.\n";
+  out << "constexpr ShippedEntry kShippedEntries[] = {\n";
+  for (const Wheel& w : wheels) {
+    out << "    // " << w.numbers << " numbers, " << w.perTicket << " a ticket, 中" << w.guarantee.p
+        << "保" << w.guarantee.t << ", " << w.tickets.size() << " tickets\n";
+    out << "    {" << w.numbers << ", " << w.perTicket << ", " << w.guarantee.p << ", "
+        << w.guarantee.t << ",\n";
+    const std::string text = Encode(w);
+    for (std::size_t i = 0; i < text.size(); i += 88)
+      out << "     \"" << text.substr(i, 88) << "\"" << (i + 88 >= text.size() ? "},\n" : "\n");
+  }
+  out << "};\n";
+}
+
+// For 5 and 7 numbers a ticket, a case is shipped only where the search beat the greedy wheel,
+// which the dialog builds at once.
+int Import(const std::filesystem::path& results, const char* out) {
+  std::vector<Wheel> wheels;
+  for (const int k : quorvane::kCasePerTicket) {
+    for (const Case& c : quorvane::WheelCases(k, false)) {
+      const auto shipped = quorvane::ShippedWheel(c.numbers, c.perTicket, c.g);
+      const auto best = Best(results, c);
+      if (!best) continue;
+      // 6 numbers a ticket keeps every wheel found, as the dialog has always shown them at once.
+      const auto greedy = Greedy(c);
+      if (k != 6 && greedy && greedy->tickets.size() <= best->tickets.size()) continue;
+      if (!shipped || best->tickets.size() < shipped->tickets.size())
+        std::printf("k=%d M=%d 中%d保%d: %zu (was %s)\n", k, c.numbers, c.g.p, c.g.t,
+                    best->tickets.size(),
+                    shipped ? std::to_string(shipped->tickets.size()).c_str() : "none");
+      wheels.push_back(*best);
+    }
+  }
+  WriteTable(out, wheels);
+  return 0;
+}
+
+std::vector<std::string> Split(const std::string& text) {
+  std::vector<std::string> parts;
+  std::stringstream in(text);
+  std::string part;
+  while (std::getline(in, part, ','))
+    if (!part.empty()) parts.push_back(part);
+  return parts;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc >= 4 && std::strcmp(argv[1], "import") == 0) return Import(argv[2], argv[3]);
+  if (argc < 3 || std::strcmp(argv[1], "search") != 0) {
+    std::fprintf(
+        stderr,
+        "usage: %s search <results> [--k=6] [--cases=M/P/T,...] [--groups=auto|GROUP,...]"
+        " [--method=anneal|tabu|both|weigh|exact|none] [--seconds=N] [--polish=N] [--swap=N] "
+        "[--hot=T] [--cold=T] [--steps=N] [--lns=N] [--free=R] [--seed=S]\n"
+        "       %s import <results> <out.inc>\n",
+        argv[0], argv[0]);
+    return 2;
+  }
+  int k = 6;
+  std::vector<Case> cases;
+  std::vector<std::string> groups{"auto"};
+  double seconds = 30, polish = 30, lns = 0;
+  Cooling cooling;
+  std::size_t free = 12;
+  std::uint64_t seed = 1;
+  std::vector<Method> methods{Method::kAnneal, Method::kTabu};
+  bool exact = false;
+  std::vector<std::string> caseTexts;
+  for (int i = 3; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const auto value = [&arg](const char* name) -> std::optional<std::string> {
+      const std::string prefix = std::string("--") + name + "=";
+      if (arg.rfind(prefix, 0) != 0) return std::nullopt;
+      return arg.substr(prefix.size());
+    };
+    if (const auto v = value("k")) {
+      k = std::stoi(*v);
+    } else if (const auto cs = value("cases")) {
+      caseTexts = Split(*cs);
+    } else if (const auto gs = value("groups")) {
+      groups = Split(*gs);
+    } else if (const auto s = value("seconds")) {
+      seconds = std::stod(*s);
+    } else if (const auto sw = value("swap")) {
+      cooling.seconds = std::stod(*sw);
+    } else if (const auto h = value("hot")) {
+      cooling.hot = std::stod(*h);
+    } else if (const auto st = value("steps")) {
+      cooling.steps = std::stoull(*st);
+    } else if (const auto l = value("lns")) {
+      lns = std::stod(*l);
+    } else if (const auto f = value("free")) {
+      free = std::stoul(*f);
+    } else if (const auto cl = value("cold")) {
+      cooling.cold = std::stod(*cl);
+    } else if (const auto p = value("polish")) {
+      polish = std::stod(*p);
+    } else if (const auto m = value("method")) {
+      if (*m != "anneal" && *m != "tabu" && *m != "both" && *m != "exact" && *m != "weigh" &&
+          *m != "none") {
+        std::fprintf(stderr, "unknown method %s\n", m->c_str());
+        return 2;
+      }
+      methods.clear();
+      exact = *m == "exact";
+      if (*m == "anneal" || *m == "both") methods.push_back(Method::kAnneal);
+      if (*m == "tabu" || *m == "both") methods.push_back(Method::kTabu);
+      if (*m == "weigh") methods.push_back(Method::kWeigh);
+    } else if (const auto sd = value("seed")) {
+      seed = std::stoull(*sd);
+    } else {
+      std::fprintf(stderr, "unknown argument %s\n", argv[i]);
+      return 2;
+    }
+  }
+  for (const std::string& text : caseTexts) {
+    Case c{0, k, {}};
+    if (std::sscanf(text.c_str(), "%d/%d/%d", &c.numbers, &c.g.p, &c.g.t) != 3) {
+      std::fprintf(stderr, "bad case %s (M/P/T)\n", text.c_str());
+      return 2;
+    }
+    cases.push_back(c);
+  }
+  if (cases.empty()) cases = quorvane::WheelCases(k, false);
+  if (cooling.cold <= 0) cooling.cold = cooling.hot / 10;
+  return Search(argv[2], cases, groups, methods, exact, seconds, polish, cooling, lns, free, seed);
+}

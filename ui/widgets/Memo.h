@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+#include "core/forms/TextBox.h"
+
+class QMenu;
+
+namespace quorvane::ui {
+
+// The multi-line output area. It takes each new text whole: one layout pass, not one per line.
+class Memo : public QPlainTextEdit, public TextBox {
+  Q_OBJECT
+
+ public:
+  explicit Memo(QWidget* parent = nullptr);
+
+  std::string Text() const override;
+  void SetText(std::string_view text) override;
+
+  // The whole line (not its wrapped piece) at `position`, in the area's coordinates.
+  std::string LineAt(QPoint position) const;
+
+  // Puts `text` in place of the whole text as one step that the area's own undo takes back.
+  void ReplaceUndoably(const QString& text);
+
+ signals:
+  // The context menu is built and about to open at `position`; listeners may add entries.
+  void menuOpening(QMenu* menu, QPoint position);
+
+  // One file from a file manager was dropped on the area (its text is not inserted).
+  void fileDropped(const QString& path);
+
+ protected:
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  bool pressedInSelection_ = false;
+};
+
+}  // namespace quorvane::ui

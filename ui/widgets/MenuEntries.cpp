@@ -1,0 +1,19 @@
+#include "ui/widgets/MenuEntries.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace quorvane::ui {
+
+MenuEntries::MenuEntries(QMenu& menu)
+    : menu_(menu), separator_(menu.insertSeparator(menu.actions().value(0))) {}
+
+QAction& MenuEntries::Add(const char* name, const QString& text, std::function<void()> handler) {
+  auto* entry = new QAction(text, &menu_);
+  entry->setObjectName(QString::fromLatin1(name));
+  QObject::connect(entry, &QAction::triggered, &menu_, std::move(handler));
+  menu_.insertAction(separator_, entry);
+  return *entry;
+}
+
+}  // namespace quorvane::ui

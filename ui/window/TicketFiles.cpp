@@ -1,0 +1,97 @@
+#include "ui/window/TicketFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include "core/program/TextFile.h"
+#include "ui/app/Platform.h"
+#include "ui/dialogs/MessageBoxes.h"
+
+namespace quorvane::ui {
+
+namespace {
+
+QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
+
+QString RefusalText(DecodedText::Refusal refusal, const QString& path) {
+  switch (refusal) {
+    case DecodedText::Refusal::TooLarge:
+      return QStringLiteral("文件“%1”超过了能打开的 %2 MB，没有打开。")
+          .arg(Shown(path))
+          .arg(kMaxTextFileBytes >> 20);
+    case DecodedText::Refusal::Binary:
+      return QStringLiteral("文件“%1”不是文本文件，没有打开。").arg(Shown(path));
+    case DecodedText::Refusal::UnknownEncoding:
+    case DecodedText::Refusal::None:
+      break;
+  }
+  return QStringLiteral("文件“%1”的编码不是 UTF-8、UTF-16 或 GB18030（GBK），没有打开。")
+      .arg(Shown(path));
+}
+
+std::optional<QString> Unread(const QString& path, const QString& why) {
+  ShowErrorBox(QStringLiteral("无法读取文件“%1”：%2").arg(Shown(path), why));
+  return std::nullopt;
+}
+
+}  // namespace
+
+QString TicketFiles::AskOpen(QWidget* owner) { return Ask(owner, false); }
+
+QString TicketFiles::AskSave(QWidget* owner) { return Ask(owner, true); }
+
+QString TicketFiles::Ask(QWidget* owner, bool save) {
+  if (folder_.isEmpty() || !QFileInfo(folder_).isDir()) {
+    folder_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  }
+  // The platform's own dialog where there is one (Windows'), Qt's otherwise.
+  QFileDialog dialog(owner, save ? QStringLiteral("保存号码") : QStringLiteral("打开号码"),
+                     folder_);
+  dialog.setObjectName(QStringLiteral("ticket-file-dialog"));
+  dialog.setNameFilters({QStringLiteral("文本文件 (*.txt)"), QStringLiteral("所有文件 (*)")});
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  if (save) {
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    dialog.selectFile(QStringLiteral("号码.txt"));
+  }
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  const QString path = dialog.selectedFiles().front();
+  folder_ = QFileInfo(path).absolutePath();
+  return path;
+}
+
+std::optional<QString> TicketFiles::Read(const QString& path) {
+  if (QFileInfo(path).isDir()) return Unread(path, QStringLiteral("这是一个文件夹"));
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return Unread(path, file.errorString());
+  // One byte past the limit is enough to tell; a device without end is not read on forever.
+  const QByteArray bytes = file.read(static_cast<qint64>(kMaxTextFileBytes) + 1);
+  if (file.error() != QFileDevice::NoError) return Unread(path, file.errorString());
+  const DecodedText decoded = DecodeTextFile(
+      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), DecodeGb18030);
+  if (decoded.refusal != DecodedText::Refusal::None) {
+    ShowErrorBox(RefusalText(decoded.refusal, path));
+    return std::nullopt;
+  }
+  return QString::fromStdString(decoded.text);
+}
+
+bool TicketFiles::Write(const QString& path, const std::string& text) {
+  const std::string bytes = EncodeTextFile(text);
+  QSaveFile file(path);
+  if (file.open(QIODevice::WriteOnly) &&
+      file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
+          static_cast<qint64>(bytes.size()) &&
+      file.commit()) {
+    return true;
+  }
+  ShowErrorBox(QStringLiteral("无法保存文件“%1”：%2").arg(Shown(path), file.errorString()));
+  return false;
+}
+
+}  // namespace quorvane::ui
