@@ -24,9 +24,16 @@ std::string Names(const std::vector<std::string>& names) {
 std::vector<GuaranteeRow> GuaranteeRows(const std::vector<int>& kept, std::int32_t basic,
                                         int drawSize, int numbers) {
   std::vector<GuaranteeRow> rows;
-  for (int h = std::min(drawSize, numbers); h >= 1; --h)
-    rows.push_back(
-        {h, kept.at(static_cast<std::size_t>(h)), HitChance(basic, drawSize, numbers, h)});
+  for (int h = std::min(drawSize, numbers); h >= 1; --h) {
+    GuaranteeRow row;
+    row.drawn = h;
+    row.kept = kept.at(static_cast<std::size_t>(h));
+    row.chance = HitChance(basic, drawSize, numbers, h);
+    row.keptText = KeptText(row);
+    row.chanceText = ChanceText(row.chance);
+    row.chanceInFull = RowChanceText(row);
+    rows.push_back(std::move(row));
+  }
   return rows;
 }
 
@@ -49,6 +56,18 @@ std::vector<std::uint64_t> TicketMasks(const Wheel& wheel) {
     masks.push_back(mask);
   }
   return masks;
+}
+
+LevelTable FindLevelTable(const Wheel& wheel, std::int32_t basic, int drawSize,
+                          std::stop_token stop, std::uint64_t maxSteps) {
+  LevelTable table;
+  const GuaranteeLevels levels =
+      FindGuaranteeLevels(wheel.numbers, TicketMasks(wheel), std::min(drawSize, wheel.numbers),
+                          std::move(stop), maxSteps);
+  table.outcome = levels.outcome;
+  if (levels.outcome == GuaranteeLevels::Outcome::kDone)
+    table.rows = GuaranteeRows(levels.kept, basic, drawSize, wheel.numbers);
+  return table;
 }
 
 TicketCoverage AnalyseTickets(std::string_view lines, std::int32_t basic, int drawSize,
@@ -78,22 +97,18 @@ TicketCoverage AnalyseTickets(std::string_view lines, std::int32_t basic, int dr
   }
   if (!coverage.refusal.empty()) return coverage;
 
-  std::vector<std::uint64_t> masks;
+  // The tickets as a wheel over the indices of the numbers they use.
+  Wheel wheel{numbers, drawSize, {}, {}};
   for (const auto& ticket : tickets) {
-    std::uint64_t mask = 0;
+    WheelTicket indices;
     for (const std::int32_t number : ticket)
-      mask |= std::uint64_t{1} << (std::ranges::lower_bound(coverage.numbers, number) -
-                                   coverage.numbers.begin());
-    masks.push_back(mask);
+      indices.push_back(static_cast<int>(std::ranges::lower_bound(coverage.numbers, number) -
+                                         coverage.numbers.begin()));
+    wheel.tickets.push_back(std::move(indices));
   }
-  const int most = std::min(drawSize, numbers);
-  const GuaranteeLevels levels =
-      FindGuaranteeLevels(numbers, masks, most, std::move(stop), maxSteps);
-  if (levels.outcome == GuaranteeLevels::Outcome::kTooLarge) {
-    coverage.refusal = kLevelsTooLarge;
-  } else if (levels.outcome == GuaranteeLevels::Outcome::kDone) {
-    coverage.rows = GuaranteeRows(levels.kept, basic, drawSize, numbers);
-  }
+  LevelTable table = FindLevelTable(wheel, basic, drawSize, std::move(stop), maxSteps);
+  if (table.outcome == GuaranteeLevels::Outcome::kTooLarge) coverage.refusal = kLevelsTooLarge;
+  coverage.rows = std::move(table.rows);
   return coverage;
 }
 
@@ -105,7 +120,7 @@ std::string CoverageAnswer(const TicketCoverage& coverage) {
   std::string answer = "共" + std::to_string(coverage.tickets) + "注，用了" +
                        std::to_string(coverage.numbers.size()) + "个号码（" + Names(numbers) + "）";
   for (const GuaranteeRow& row : coverage.rows)
-    answer += "\n" + KeptText(row) + "　" + RowChanceText(row);
+    answer += "\n" + row.keptText + "　" + row.chanceInFull;
   if (!coverage.leftOut.empty()) answer += "\n" + coverage.leftOut;
   return answer;
 }

@@ -14,17 +14,32 @@ namespace quorvane {
 
 // One row of the table of what tickets guarantee: when `drawn` of the numbers drawn fall among
 // the M the tickets use, some ticket holds at least `kept` of them, and `chance` is how likely a
-// draw is to put exactly `drawn` there.
+// draw is to put exactly `drawn` there. GuaranteeRows writes the row's texts beside.
 struct GuaranteeRow {
   int drawn = 0;
   int kept = 0;
   double chance = 0.0;
+  std::string keptText;      // KeptText: "中6保5"
+  std::string chanceText;    // ChanceText of the chance: "0.0123%"
+  std::string chanceInFull;  // RowChanceText: "恰好中6个的机会：0.0123%"
 };
 
 // The rows from h = min(drawSize, M) down to 1, for a draw of `drawSize` numbers of 1..basic;
 // `kept` as FindGuaranteeLevels gives it, for h = 0..min(drawSize, M) at least.
 std::vector<GuaranteeRow> GuaranteeRows(const std::vector<int>& kept, std::int32_t basic,
                                         int drawSize, int numbers);
+
+// What a wheel keeps at every level, as the wheel dialog and 保号分析 show it.
+struct LevelTable {
+  GuaranteeLevels::Outcome outcome = GuaranteeLevels::Outcome::kDone;
+  std::vector<GuaranteeRow> rows;  // when done: GuaranteeRows, h = min(drawSize, M) down to 1
+};
+
+// Works out, over every h-subset of the wheel's M numbers, what its tickets keep when h of a
+// draw of `drawSize` numbers of 1..basic fall among them, with each row's chance and texts.
+// Stopped by `stop`, or refused past `maxSteps`, it has no rows.
+LevelTable FindLevelTable(const Wheel& wheel, std::int32_t basic, int drawSize,
+                          std::stop_token stop = {}, std::uint64_t maxSteps = kMaxLevelSteps);
 
 // "中6保5"; "中1不保" when nothing is kept.
 std::string KeptText(const GuaranteeRow& row);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,30 @@ TEST(TicketCoverage, AWheelAsWrittenIsReadBackWithItsLevels) {
                 ChanceText(HitChance(33, 3, 7, 1)));
 }
 
+// The wheel dialog's table and 保号分析 come from one function: the table of a wheel is the
+// analysis of its tickets written out, texts and all; stopped or past its steps, it has no rows.
+TEST(TicketCoverage, AWheelsLevelTableIsTheAnalysisOfItsTickets) {
+  const LevelTable table = FindLevelTable(kPlane, 33, 3);
+  ASSERT_EQ(table.outcome, GuaranteeLevels::Outcome::kDone);
+  const TicketCoverage coverage = AnalyseTickets(WheelText(kSeven, kPlane), 33, 3);
+  ASSERT_EQ(table.rows.size(), coverage.rows.size());
+  for (std::size_t i = 0; i < table.rows.size(); ++i) {
+    const GuaranteeRow& row = table.rows[i];
+    EXPECT_EQ(row.drawn, coverage.rows[i].drawn);
+    EXPECT_EQ(row.kept, coverage.rows[i].kept);
+    EXPECT_EQ(row.keptText, KeptText(row));
+    EXPECT_EQ(row.chanceText, ChanceText(row.chance));
+    EXPECT_EQ(row.chanceInFull, RowChanceText(row));
+  }
+  EXPECT_EQ(table.rows.front().keptText, "中3保2");
+  EXPECT_EQ(FindLevelTable(kPlane, 33, 3, {}, 10).outcome, GuaranteeLevels::Outcome::kTooLarge);
+  EXPECT_TRUE(FindLevelTable(kPlane, 33, 3, {}, 10).rows.empty());
+  std::stop_source stopped;
+  stopped.request_stop();
+  EXPECT_EQ(FindLevelTable(kPlane, 33, 3, stopped.get_token()).outcome,
+            GuaranteeLevels::Outcome::kStopped);
+}
+
 TEST(TicketCoverage, TheDrawSizeSetsTheRowsAndUnusedLevelsAreSaidSo) {
   // Two tickets of four over eight numbers, drawn six at a time: the drawn numbers split as
   // evenly as they can between the two.
@@ -54,7 +79,9 @@ TEST(TicketCoverage, TheDrawSizeSetsTheRowsAndUnusedLevelsAreSaidSo) {
   // Ticket lines hold more numbers than the draw: no row above the draw's size.
   EXPECT_EQ(AnalyseTickets("01 02 03 04 05 06 07", 33, 5).rows.front().drawn, 5);
   // A level where nothing is kept (a wheel that leaves a selected number out) says so.
-  EXPECT_EQ(KeptText({3, 0, 0.0}), "中3不保");
+  GuaranteeRow nothingKept;
+  nothingKept.drawn = 3;
+  EXPECT_EQ(KeptText(nothingKept), "中3不保");
 }
 
 TEST(TicketCoverage, LinesThatAreNoValidTicketAreNamedAndLeftOut) {

@@ -11,7 +11,6 @@
 #include <QVBoxLayout>
 
 #include "core/numbers/NumberText.h"
-#include "core/tickets/TicketCoverage.h"
 #include "core/wheels/WheelSearch.h"
 #include "ui/dialogs/MessageBoxes.h"
 
@@ -178,30 +177,28 @@ void WheelDialog::Show(const Wheel& wheel) {
     levelsWorker_ = {};
     return;
   }
-  levelsWorker_ = std::jthread([this, shown, numbers = wheel.numbers, masks = TicketMasks(wheel),
-                                most = levels_->rowCount()](std::stop_token stop) {
-    GuaranteeLevels levels = FindGuaranteeLevels(numbers, masks, most, stop);
-    if (levels.outcome == GuaranteeLevels::Outcome::kStopped) return;
+  levelsWorker_ = std::jthread([this, shown, wheel, basic = request_.basicCount,
+                                drawSize = request_.perTicket](std::stop_token stop) {
+    LevelTable table = FindLevelTable(wheel, basic, drawSize, stop);
+    if (table.outcome == GuaranteeLevels::Outcome::kStopped) return;
     QMetaObject::invokeMethod(
-        this, [this, shown, levels = std::move(levels)] { ShowLevels(shown, levels); },
+        this, [this, shown, table = std::move(table)] { ShowLevels(shown, table); },
         Qt::QueuedConnection);
   });
 }
 
-void WheelDialog::ShowLevels(int shown, const GuaranteeLevels& levels) {
+void WheelDialog::ShowLevels(int shown, const LevelTable& table) {
   if (shown != shown_) return;
-  if (levels.outcome == GuaranteeLevels::Outcome::kTooLarge) {
+  if (table.outcome == GuaranteeLevels::Outcome::kTooLarge) {
     levelsState_->setText(QStringLiteral("注数太多，无法逐一核对各级保号。"));
     return;
   }
   levelsState_->clear();
-  const auto rows = GuaranteeRows(levels.kept, request_.basicCount, request_.perTicket,
-                                  static_cast<int>(request_.numbers.size()));
-  for (int i = 0; i < static_cast<int>(rows.size()) && i < levels_->rowCount(); ++i) {
-    const GuaranteeRow& row = rows[static_cast<std::size_t>(i)];
-    levels_->item(i, 0)->setText(FromUtf8(KeptText(row)));
-    levels_->item(i, 1)->setText(FromUtf8(ChanceText(row.chance)));
-    levels_->item(i, 1)->setToolTip(FromUtf8(RowChanceText(row)));
+  for (int i = 0; i < static_cast<int>(table.rows.size()) && i < levels_->rowCount(); ++i) {
+    const GuaranteeRow& row = table.rows[static_cast<std::size_t>(i)];
+    levels_->item(i, 0)->setText(FromUtf8(row.keptText));
+    levels_->item(i, 1)->setText(FromUtf8(row.chanceText));
+    levels_->item(i, 1)->setToolTip(FromUtf8(row.chanceInFull));
   }
 }
 

@@ -5,8 +5,8 @@
 #include <thread>
 #include <vector>
 
+#include "core/tickets/TicketCoverage.h"
 #include "core/tickets/WheelPick.h"
-#include "core/wheels/GuaranteeLevels.h"
 #include "core/wheels/Wheel.h"
 #include "ui/dialogs/CentredDialog.h"
 
@@ -46,7 +46,7 @@ class WheelDialog : public CentredDialog {
   void ShowTickets();
   void ShowChance();
   void Show(const Wheel& wheel);
-  void ShowLevels(int wheel, const GuaranteeLevels& levels);
+  void ShowLevels(int wheel, const LevelTable& table);
 
   const WheelRequest request_;
   const std::vector<Guarantee> guarantees_;
