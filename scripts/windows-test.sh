@@ -13,6 +13,8 @@ build=${1:-build/windows}
 build=$(cd "$build" && pwd)
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 [ -n "$version" ] || { echo "no version in $build/CMakeCache.txt" >&2 && exit 1; }
+app_id=$(sed -n 's/^QUORVANE_APP_ID:INTERNAL=//p' "$build/CMakeCache.txt")
+[ -n "$app_id" ] || { echo "no application id in $build/CMakeCache.txt" >&2 && exit 1; }
 
 step() {
   local start=$SECONDS
@@ -99,7 +101,7 @@ windows_version() {
 
 # The uninstall entry's value `name`, as reg prints it ("" when there is none).
 uninstall_value() {
-  wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\org.quorvane.Quorvane' \
+  wine reg query "HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$app_id" \
     /v "$1" </dev/null 2>/dev/null | tr -d '\r' | sed -n "s/^ *$1 *REG_[A-Z]* *//p"
 }
 
