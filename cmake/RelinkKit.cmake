@@ -15,13 +15,19 @@ string(REPLACE "${QT_PREFIX}" "@QT@" kit_libraries "${libraries}")
 file(WRITE ${kit}/ui/linkLibs.rsp.in "${kit_libraries}\n")
 file(COPY ${link_dir}/objects.a DESTINATION ${kit}/ui)
 separate_arguments(arguments NATIVE_COMMAND "${libraries}")
+set(held "")
 foreach(argument IN LISTS arguments)
   if(argument MATCHES "^-" OR IS_ABSOLUTE "${argument}")
     continue()  # a system library, or a part of Qt: the relinker brings their own
   endif()
   get_filename_component(folder ${kit}/ui/${argument} DIRECTORY)
   file(COPY ${BINARY_DIR}/ui/${argument} DESTINATION ${folder})
+  file(RELATIVE_PATH path ${kit} ${kit}/ui/${argument})
+  if(NOT path IN_LIST held)
+    list(APPEND held ${path})
+  endif()
 endforeach()
+list(JOIN held "\n   " held_lines)
 
 # The Qt build script reads the toolchain file from ../cmake, as in the source tree.
 file(COPY ${SOURCE_DIR}/desktop/windows/relink.sh DESTINATION ${kit})
@@ -35,7 +41,8 @@ as the GNU LGPL asks of a program that links Qt statically.
    scripts/build-qt-windows.sh, which keeps the options the released program's Qt was built
    with (and cmake/mingw-w64-x86_64.cmake, the compilers it uses); it prints Qt's folder.
 2. sh relink.sh QT-FOLDER links ui/quorvane.exe from ui/objects.a (the program's own code and
-   resources), ui/libquorvane_ui.a, core/libquorvane_core.a and the Qt in QT-FOLDER.
+   resources), the program's libraries below and the Qt in QT-FOLDER:
+   ${held_lines}
 ")
 # The zip holds the kit's folder, so that it unpacks into one.
 execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${BINARY_DIR}/${NAME}.zip --format=zip ${NAME}

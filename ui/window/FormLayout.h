@@ -19,6 +19,15 @@ class Memo;
 
 // The main window's layout, as data: every control with its place, size, text and look.
 // Pixels are at 96 dots per inch; Qt scales them on denser screens.
+//
+// The names here are the program's own, and the whole code uses them: a control is named by its
+// kind and a running number (Edit1..Edit28, Label1..Label23, Button1..Button4,
+// GroupBox1..GroupBox3, Memo1, Shape1), a handler by its control and event (Button1Click,
+// Edit26Exit) or FormCreate, and the window is TForm1. The boxes that matter most: Edit1..Edit15
+// and Edit20..Edit25 the row of filter boxes, Edit16 the votes, Edit17 the passes, Edit18 the
+// excluded list, Edit19 the number of tickets, Edit26 the range 1..N, Edit27 the numbers a
+// ticket, Edit28 the selected list, Memo1 the output area; Button1 filters, Button2 picks,
+// Button3 ends the program, Button4 clears.
 
 inline constexpr int kClientWidth = 688;
 inline constexpr int kClientHeight = 433;
