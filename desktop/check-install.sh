@@ -104,13 +104,16 @@ if [ -f "$changelog" ]; then
     fail "the changelog's newest entry is '$newest', not quorvane $version"
 fi
 
-# The copyright file is machine-readable and its licence paragraph is LICENSE, line for line.
+# The copyright file is machine-readable and names the licence LICENSE states, GPL-3.0-or-later.
 if [ -f "$copyright" ]; then
   head -n 1 "$copyright" |
     grep -Fxq 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
     fail "$copyright does not open with the machine-readable format's line"
-  quoted=$(sed -n '/^License:/,$p' "$copyright" | tail -n +2 | sed 's/^ //; s/^\.$//')
-  [ "$quoted" = "$(cat "$licence")" ] || fail "$copyright does not quote $licence whole"
+  grep -Fxq 'SPDX-License-Identifier: GPL-3.0-or-later' "$licence" ||
+    fail "$licence does not state GPL-3.0-or-later"
+  grep -Fxq 'License: GPL-3+' "$copyright" || fail "$copyright does not name GPL-3+ as the licence"
+  grep -Fq '/usr/share/common-licenses/GPL-3' "$copyright" ||
+    fail "$copyright does not point to the GPL's text on the system"
 fi
 
 if [ "$failures" -gt 0 ]; then

@@ -202,7 +202,7 @@ check_relink_kit() {
   qt=$(cd "$qt/../../.." && pwd)
   (cd "$kit" && unzip -q "$build/quorvane-$version-windows-x86_64-relink.zip")
   relinked=$(sh "$kit/quorvane-$version-windows-x86_64-relink/relink.sh" "$qt")
-  [ "$(wine "$relinked" --version </dev/null 2>/dev/null | tr -d '\r')" = "quorvane $version" ] ||
+  [ "$(wine "$relinked" --version </dev/null 2>/dev/null | tr -d '\r' | head -n 1)" = "quorvane $version" ] ||
     { echo "the relinked program does not answer --version" >&2 && rm -rf "$kit" && return 1; }
   echo "relinked from the kit: $(stat -c %s "$relinked") bytes (the build's: $(stat -c %s "$build/ui/quorvane.exe")), answers --version"
   rm -rf "$kit"

@@ -139,6 +139,13 @@ std::string UsageText(Desktop desktop) {
   return text;
 }
 
-std::string VersionText() { return std::string("quorvane ") + kVersion + "\n"; }
+std::string VersionText() {
+  return std::string("quorvane ") + kVersion +
+         "\n"
+         "Copyright (C) 2026-2027 The Quorvane developers.\n"
+         "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+         "This is free software: you are free to change and redistribute it.\n"
+         "There is NO WARRANTY, to the extent permitted by law.\n";
+}
 
 }  // namespace quorvane

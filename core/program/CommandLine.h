@@ -27,7 +27,8 @@ enum class Desktop { Linux, Windows };
 // What --help prints: what the program is, its options, Qt's that matter, where the manual is.
 std::string UsageText(Desktop desktop);
 
-// What --version prints: the program's name, a blank, the project's version and a line break.
+// What --version prints: the program's name, a blank and the project's version on the first line,
+// then the copyright and the licence, as GNU programs print them.
 std::string VersionText();
 
 }  // namespace quorvane

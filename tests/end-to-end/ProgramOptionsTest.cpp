@@ -38,7 +38,9 @@ TEST(ProgramOptions, VersionAndHelpAnswerOnStandardOutput) {
   const Ran version = RunProgram({"--version"});
   EXPECT_FALSE(version.crashed);
   EXPECT_EQ(version.exitCode, 0);
-  EXPECT_EQ(version.out, "quorvane " QUORVANE_VERSION "\n");
+  EXPECT_TRUE(version.out.startsWith("quorvane " QUORVANE_VERSION "\n"))
+      << version.out.toStdString();
+  EXPECT_TRUE(version.out.contains("GNU GPL version 3 or later")) << version.out.toStdString();
   EXPECT_EQ(version.err, "");
 
   for (const char* help : {"--help", "-h"}) {
