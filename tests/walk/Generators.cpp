@@ -1,4 +1,5 @@
-// The texts and values the walk's steps carry.
+// The texts and values a step carries are drawn when it is chosen and printed with it, so a
+// replay needs none of these draws again.
 #include "tests/walk/Generators.h"
 
 #include <QStringList>
