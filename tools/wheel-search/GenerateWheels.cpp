@@ -136,9 +136,18 @@ void Polish(Wheel start, Clock::time_point end, std::uint64_t seed,
 // How the swap search cools: for `seconds` in all, in coolings of `steps` moves from `hot` to
 // `cold` weak spots per move.
 struct Cooling {
-  double seconds = 0, hot = 1, cold = 0;
-  std::uint64_t steps = 2'000'000;
+  double seconds, hot, cold;
+  std::uint64_t steps;
 };
+
+// The exact neighbourhoods: for `seconds` in all, freeing `free` ticket orbits at a time.
+struct Neighbourhood {
+  double seconds;
+  std::size_t free;
+};
+
+// How long CBC may take over one neighbourhood.
+constexpr double kNeighbourhoodSeconds = 20;
 
 // Annealing one number at a time from `start` (a union of orbits under `group`), cooling again
 // and again, dropping a ticket's orbit each time the wheel is whole.
@@ -187,10 +196,12 @@ void Swap(const Wheel& start, const quorvane::NumberGroup& group, const Cooling&
 // most numbers with one chosen at random, or any at random) and has CBC serve what they alone
 // served with as few as it can, up to as many as were freed, which changes the wheel even when it
 // does not shrink it.
-void Neighbourhoods(const Wheel& start, const quorvane::OrbitCover& model, Clock::time_point end,
-                    std::size_t free, double solve, std::uint64_t seed,
+void Neighbourhoods(const Wheel& start, const quorvane::OrbitCover& model,
+                    const Neighbourhood& options, std::uint64_t seed,
                     const std::filesystem::path& work,
                     const std::function<void(const Wheel&)>& better) {
+  const Clock::time_point end = Later(options.seconds);
+  const std::size_t free = options.free;
   std::mt19937_64 random(seed);
   const auto mask = [](const quorvane::WheelTicket& ticket) {
     std::uint64_t m = 0;
@@ -232,7 +243,7 @@ void Neighbourhoods(const Wheel& start, const quorvane::OrbitCover& model, Clock
     if (open.empty())
       fill.emplace();
     else
-      fill = SolveOrbitCover(model, solve, work, open, tickets(freed));
+      fill = SolveOrbitCover(model, kNeighbourhoodSeconds, work, open, tickets(freed));
     if (!fill) continue;
     kept.insert(kept.end(), fill->begin(), fill->end());
     chosen = std::move(kept);
@@ -243,115 +254,189 @@ void Neighbourhoods(const Wheel& start, const quorvane::OrbitCover& model, Clock
   }
 }
 
-int Search(const std::filesystem::path& results, const std::vector<Case>& cases,
-           const std::vector<std::string>& groups, const std::vector<Method>& methods, bool exact,
-           double seconds, double polish, const Cooling& cooling, double lns, std::size_t free,
-           std::uint64_t seed) {
+// One case's search: the best wheel so far, to which every method offers what it finds.
+class CaseSearch {
+ public:
+  CaseSearch(const Case& c, const std::filesystem::path& results, std::uint64_t seed,
+             Clock::time_point began)
+      : case_(c),
+        results_(results),
+        seed_(seed),
+        began_(began),
+        best_(Best(results, c)),
+        bound_(quorvane::WheelLowerBound(c.numbers, c.perTicket, c.g)) {
+    const std::optional<Wheel> greedy = Greedy(c);
+    if (!best_) best_ = greedy;
+    std::printf("k=%d M=%d 中%d保%d: from %zu (greedy %zu, bound %llu)\n", c.perTicket, c.numbers,
+                c.g.p, c.g.t, best_ ? best_->tickets.size() : 0,
+                greedy ? greedy->tickets.size() : 0, static_cast<unsigned long long>(bound_));
+    std::fflush(stdout);
+  }
+
+  const Case& Which() const { return case_; }
+  const std::optional<Wheel>& BestSoFar() const { return best_; }
+  std::uint64_t Seed() const { return seed_; }
+  // No smaller wheel can exist.
+  bool AtBound() const { return best_ && best_->tickets.size() <= bound_; }
+  std::filesystem::path SolverFolder() const { return results_ / ".solver" / FileName(case_); }
+
+  // Keeps and writes `wheel` if it is a smaller wheel than the best so far.
+  void Offer(const Wheel& wheel, const std::string& how) {
+    if (best_ && wheel.tickets.size() >= best_->tickets.size()) return;
+    if (!quorvane::IsWheel(wheel)) {
+      std::fprintf(stderr, "  %s gave a wheel that fails the check\n", how.c_str());
+      return;
+    }
+    best_ = wheel;
+    // Another run may have written a smaller one meanwhile.
+    const std::filesystem::path path = results_ / FileName(case_);
+    const auto onDisk = ReadFound(path, case_);
+    if (onDisk && onDisk->tickets.size() <= wheel.tickets.size()) return;
+    const double at = std::chrono::duration<double>(Clock::now() - began_).count();
+    WriteFound(path, wheel,
+               how + ", seed " + std::to_string(seed_) + ", " + std::to_string(at) + " s");
+    std::printf("  %zu by %s at %.1f s\n", wheel.tickets.size(), how.c_str(), at);
+    std::fflush(stdout);
+  }
+
+ private:
+  Case case_;
+  std::filesystem::path results_;
+  std::uint64_t seed_;
+  Clock::time_point began_;
+  std::optional<Wheel> best_;
+  std::uint64_t bound_;
+};
+
+struct NamedGroup {
+  std::string name;
+  quorvane::NumberGroup group;
+};
+
+// Annealing, tabu or weighing over whole orbits under the group, for `seconds`.
+void OverOrbits(CaseSearch& search, const NamedGroup& group, Method method, double seconds) {
+  const Case& c = search.Which();
+  const std::string how = (method == Method::kTabu    ? "tabu, group "
+                           : method == Method::kWeigh ? "weighing, group "
+                                                      : "annealing, group ") +
+                          group.name;
+  quorvane::OrbitAnnealer annealer(c.numbers, c.perTicket, c.g, group.group, method, search.Seed());
+  std::size_t groupBest = 0;
+  annealer.Run(Later(seconds), {}, [&](const Wheel& wheel) {
+    groupBest = wheel.tickets.size();
+    search.Offer(wheel, how);
+  });
+  std::printf("    %-22s %6zu orbits: %zu\n", how.c_str(), annealer.TicketOrbits(), groupBest);
+  std::fflush(stdout);
+}
+
+// CBC's cover of the spot orbits by ticket orbits under the group, for `seconds`.
+void ExactCover(CaseSearch& search, const NamedGroup& group, double seconds) {
+  const Case& c = search.Which();
+  const quorvane::OrbitCover model(c.numbers, c.perTicket, c.g, group.group);
+  const auto chosen = SolveOrbitCover(model, seconds, search.SolverFolder());
+  const std::string how = "exact cover, group " + group.name;
+  if (chosen) search.Offer(model.WheelOf(*chosen), how);
+  std::printf("    %-22s %6zu orbits: %zu\n", how.c_str(), model.TicketOrbits(),
+              chosen ? model.WheelOf(*chosen).tickets.size() : 0);
+  std::fflush(stdout);
+}
+
+// Swaps from the greedy wheel of whole orbits under the group; the smallest wheel they reach
+// (their start when they find none).
+std::optional<Wheel> SwapsOverOrbits(CaseSearch& search, const NamedGroup& group,
+                                     const Cooling& cooling) {
+  const Case& c = search.Which();
+  std::optional<Wheel> start;
+  quorvane::OrbitAnnealer(c.numbers, c.perTicket, c.g, group.group, Method::kAnneal, search.Seed())
+      .Run(Clock::now(), {}, [&](const Wheel& wheel) { start = wheel; });
+  const std::string how = "swaps, group " + group.name;
+  std::optional<Wheel> found = start;
+  if (start)
+    Swap(*start, group.group, cooling, search.Seed(), [&](const Wheel& wheel) {
+      found = wheel;
+      search.Offer(wheel, how);
+    });
+  std::printf("    %-22s: %zu\n", how.c_str(), found ? found->tickets.size() : 0);
+  std::fflush(stdout);
+  return found;
+}
+
+// Exact neighbourhoods from `start`, each of its tickets standing for its whole orbit under the
+// group (so that a wheel found under the group starts where it ended).
+void NeighbourhoodsOverOrbits(CaseSearch& search, const NamedGroup& group, const Wheel& start,
+                              const Neighbourhood& options) {
+  const Case& c = search.Which();
+  if (!quorvane::OrbitCover::Fits(c.numbers, c.perTicket, c.g, group.group)) return;
+  const quorvane::OrbitCover model(c.numbers, c.perTicket, c.g, group.group);
+  Neighbourhoods(start, model, options, search.Seed(), search.SolverFolder(),
+                 [&](const Wheel& wheel) {
+                   search.Offer(wheel, "exact neighbourhoods, group " + group.name);
+                 });
+}
+
+// Exact neighbourhoods of single tickets from the best wheel so far.
+void NeighbourhoodsOverTickets(CaseSearch& search, const Neighbourhood& options) {
+  const Case& c = search.Which();
+  const quorvane::NumberGroup one = *quorvane::ParseNumberGroup("1", c.numbers);
+  if (!quorvane::OrbitCover::Fits(c.numbers, c.perTicket, c.g, one)) return;
+  const quorvane::OrbitCover model(c.numbers, c.perTicket, c.g, one);
+  const Wheel start = *search.BestSoFar();
+  Neighbourhoods(start, model, options, search.Seed(), search.SolverFolder(),
+                 [&](const Wheel& wheel) { search.Offer(wheel, "exact neighbourhoods"); });
+}
+
+// Swaps of single tickets from the best wheel so far.
+void SwapsOverTickets(CaseSearch& search, const Cooling& cooling) {
+  const Wheel start = *search.BestSoFar();
+  Swap(start, {}, cooling, search.Seed(),
+       [&](const Wheel& wheel) { search.Offer(wheel, "swaps"); });
+}
+
+void PolishBest(CaseSearch& search, double seconds) {
+  const Wheel start = *search.BestSoFar();
+  Polish(start, Later(seconds), search.Seed(),
+         [&](const Wheel& wheel) { search.Offer(wheel, "polish"); });
+}
+
+// Under one group: swaps over orbits, exact neighbourhoods from their wheel (else from the best
+// so far), the exact cover, then the searches over orbits, until no smaller wheel can exist.
+void SearchGroup(CaseSearch& search, const NamedGroup& group, const quorvane::SearchOptions& o) {
+  std::optional<Wheel> from = search.BestSoFar();
+  if (o.swap > 0) from = SwapsOverOrbits(search, group, {o.swap, o.hot, o.cold, o.steps});
+  if (from && o.lns > 0) NeighbourhoodsOverOrbits(search, group, *from, {o.lns, o.free});
+  if (o.exact && !search.AtBound()) ExactCover(search, group, o.seconds);
+  for (const Method method : o.methods) {
+    if (search.AtBound()) break;
+    OverOrbits(search, group, method, o.seconds);
+  }
+}
+
+// Every group that fits the case, then over single tickets: exact neighbourhoods or swaps when
+// there are no groups, else polishing.
+void SearchCase(CaseSearch& search, const quorvane::SearchOptions& o) {
+  const Case& c = search.Which();
+  if (!search.BestSoFar() || search.AtBound()) return;
+  std::vector<std::string> names = o.groups;
+  if (names.size() == 1 && names[0] == "auto") names = quorvane::CandidateGroups(c.numbers);
+  for (const std::string& name : names) {
+    const auto group = quorvane::ParseNumberGroup(name, c.numbers);
+    if (!group || !quorvane::OrbitAnnealer::Fits(c.numbers, c.perTicket, c.g, *group)) continue;
+    SearchGroup(search, {name, *group}, o);
+  }
+  if (o.groups.empty() && o.lns > 0) return NeighbourhoodsOverTickets(search, {o.lns, o.free});
+  if (o.groups.empty() && o.swap > 0)
+    return SwapsOverTickets(search, {o.swap, o.hot, o.cold, o.steps});
+  if (o.polish > 0) PolishBest(search, o.polish);
+}
+
+void Search(const std::filesystem::path& results, const quorvane::SearchOptions& options) {
   std::filesystem::create_directories(results);
   const Clock::time_point began = Clock::now();
-  for (const Case& c : cases) {
-    std::optional<Wheel> best = Best(results, c);
-    const std::optional<Wheel> greedy = Greedy(c);
-    if (!best) best = greedy;
-    const std::size_t before = best ? best->tickets.size() : 0;
-    const std::uint64_t bound = quorvane::WheelLowerBound(c.numbers, c.perTicket, c.g);
-    const auto offer = [&](const Wheel& wheel, const std::string& how) {
-      if (best && wheel.tickets.size() >= best->tickets.size()) return;
-      if (!quorvane::IsWheel(wheel)) {
-        std::fprintf(stderr, "  %s gave a wheel that fails the check\n", how.c_str());
-        return;
-      }
-      best = wheel;
-      // Another run may have written a smaller one meanwhile.
-      const auto onDisk = ReadFound(results / FileName(c), c);
-      if (onDisk && onDisk->tickets.size() <= wheel.tickets.size()) return;
-      const double at = std::chrono::duration<double>(Clock::now() - began).count();
-      WriteFound(results / FileName(c), wheel,
-                 how + ", seed " + std::to_string(seed) + ", " + std::to_string(at) + " s");
-      std::printf("  %zu by %s at %.1f s\n", wheel.tickets.size(), how.c_str(), at);
-      std::fflush(stdout);
-    };
-    std::printf("k=%d M=%d 中%d保%d: from %zu (greedy %zu, bound %llu)\n", c.perTicket, c.numbers,
-                c.g.p, c.g.t, before, greedy ? greedy->tickets.size() : 0,
-                static_cast<unsigned long long>(bound));
-    std::fflush(stdout);
-    if (before <= bound) continue;
-    std::vector<std::string> names = groups;
-    if (names.size() == 1 && names[0] == "auto") names = quorvane::CandidateGroups(c.numbers);
-    for (const std::string& name : names) {
-      const auto group = quorvane::ParseNumberGroup(name, c.numbers);
-      if (!group || !quorvane::OrbitAnnealer::Fits(c.numbers, c.perTicket, c.g, *group)) continue;
-      // Exact neighbourhoods over orbits start from the swaps' wheel when there are swaps, else
-      // from the best wheel so far, each ticket standing for its whole orbit (so a wheel found
-      // under this group starts where it ended).
-      std::optional<Wheel> neighbourhoodsFrom = best;
-      if (cooling.seconds > 0) {
-        // From the greedy wheel of whole orbits.
-        std::optional<Wheel> start;
-        quorvane::OrbitAnnealer(c.numbers, c.perTicket, c.g, *group, Method::kAnneal, seed)
-            .Run(Clock::now(), {}, [&](const Wheel& wheel) { start = wheel; });
-        const std::string how = "swaps, group " + name;
-        std::optional<Wheel> found = start;
-        if (start)
-          Swap(*start, *group, cooling, seed, [&](const Wheel& wheel) {
-            found = wheel;
-            offer(wheel, how);
-          });
-        std::printf("    %-22s: %zu\n", how.c_str(), found ? found->tickets.size() : 0);
-        std::fflush(stdout);
-        neighbourhoodsFrom = found;
-      }
-      if (neighbourhoodsFrom && lns > 0 &&
-          quorvane::OrbitCover::Fits(c.numbers, c.perTicket, c.g, *group)) {
-        const quorvane::OrbitCover model(c.numbers, c.perTicket, c.g, *group);
-        Neighbourhoods(*neighbourhoodsFrom, model, Later(lns), free, 20, seed,
-                       results / ".solver" / FileName(c), [&](const Wheel& wheel) {
-                         offer(wheel, "exact neighbourhoods, group " + name);
-                       });
-      }
-      if (exact && (!best || best->tickets.size() > bound)) {
-        const quorvane::OrbitCover model(c.numbers, c.perTicket, c.g, *group);
-        const auto chosen = SolveOrbitCover(model, seconds, results / ".solver" / FileName(c));
-        const std::string how = "exact cover, group " + name;
-        if (chosen) offer(model.WheelOf(*chosen), how);
-        std::printf("    %-22s %6zu orbits: %zu\n", how.c_str(), model.TicketOrbits(),
-                    chosen ? model.WheelOf(*chosen).tickets.size() : 0);
-        std::fflush(stdout);
-      }
-      for (const auto method : methods) {
-        if (best && best->tickets.size() <= bound) break;
-        const std::string how = (method == Method::kTabu    ? "tabu, group "
-                                 : method == Method::kWeigh ? "weighing, group "
-                                                            : "annealing, group ") +
-                                name;
-        quorvane::OrbitAnnealer annealer(c.numbers, c.perTicket, c.g, *group, method, seed);
-        std::size_t groupBest = 0;
-        annealer.Run(Later(seconds), {}, [&](const Wheel& wheel) {
-          groupBest = wheel.tickets.size();
-          offer(wheel, how);
-        });
-        std::printf("    %-22s %6zu orbits: %zu\n", how.c_str(), annealer.TicketOrbits(),
-                    groupBest);
-        std::fflush(stdout);
-      }
-    }
-    if (best && lns > 0 && groups.empty()) {
-      const quorvane::NumberGroup one = *quorvane::ParseNumberGroup("1", c.numbers);
-      if (quorvane::OrbitCover::Fits(c.numbers, c.perTicket, c.g, one)) {
-        const quorvane::OrbitCover model(c.numbers, c.perTicket, c.g, one);
-        Neighbourhoods(*best, model, Later(lns), free, 20, seed, results / ".solver" / FileName(c),
-                       [&](const Wheel& wheel) { offer(wheel, "exact neighbourhoods"); });
-      }
-      continue;
-    }
-    if (best && cooling.seconds > 0 && groups.empty()) {
-      Swap(*best, {}, cooling, seed, [&](const Wheel& wheel) { offer(wheel, "swaps"); });
-      continue;
-    }
-    if (best && polish > 0)
-      Polish(*best, Later(polish), seed, [&](const Wheel& wheel) { offer(wheel, "polish"); });
+  for (const Case& c : options.cases) {
+    CaseSearch search(c, results, options.seed, began);
+    SearchCase(search, options);
   }
-  return 0;
 }
 
 // The table's form is ShippedWheels.cpp's: per wheel, the differences of its tickets' ascending
@@ -422,11 +507,9 @@ int Import(const std::filesystem::path& results, const char* out) {
 int main(int argc, char** argv) {
   const quorvane::CommandLine line = quorvane::ReadCommandLine({argv, argv + argc});
   switch (line.verb) {
-    case quorvane::CommandLine::Verb::kSearch: {
-      const quorvane::SearchOptions& o = line.options;
-      return Search(line.results, o.cases, o.groups, o.methods, o.exact, o.seconds, o.polish,
-                    {o.swap, o.hot, o.cold, o.steps}, o.lns, o.free, o.seed);
-    }
+    case quorvane::CommandLine::Verb::kSearch:
+      Search(line.results, line.options);
+      return 0;
     case quorvane::CommandLine::Verb::kImport:
       return Import(line.results, line.table.c_str());
     case quorvane::CommandLine::Verb::kHelp:
