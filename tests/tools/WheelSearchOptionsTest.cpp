@@ -32,16 +32,16 @@ std::string Describe(const SearchOptions& o) {
   } else {
     for (std::size_t i = 0; i < o.cases.size(); ++i) {
       const WheelCase& c = o.cases[i];
-      out << (i ? "," : "") << c.numbers << "/" << c.g.p << "/" << c.g.t;
+      out << (i != 0 ? "," : "") << c.numbers << "/" << c.g.p << "/" << c.g.t;
       if (c.perTicket != o.perTicket) out << "(k=" << c.perTicket << ")";
     }
   }
   out << " groups=";
   for (std::size_t i = 0; i < o.groups.size(); ++i)
-    out << (i ? "," : "") << o.groups[i];
+    out << (i != 0 ? "," : "") << o.groups[i];
   out << " methods=";
   for (std::size_t i = 0; i < o.methods.size(); ++i)
-    out << (i ? "," : "")
+    out << (i != 0 ? "," : "")
         << (o.methods[i] == OrbitAnnealer::Method::kAnneal ? "anneal"
             : o.methods[i] == OrbitAnnealer::Method::kTabu ? "tabu"
                                                            : "weigh");

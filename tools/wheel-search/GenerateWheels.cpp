@@ -50,7 +50,6 @@
 
 namespace {
 
-using quorvane::Guarantee;
 using quorvane::Wheel;
 using Clock = std::chrono::steady_clock;
 using Method = quorvane::OrbitAnnealer::Method;
@@ -91,7 +90,7 @@ void WriteFound(const std::filesystem::path& path, const Wheel& wheel, const std
     out << "# " << wheel.tickets.size() << " tickets, " << how << "\n";
     for (const auto& ticket : wheel.tickets) {
       for (std::size_t i = 0; i < ticket.size(); ++i)
-        out << (i ? " " : "") << ticket[i] + 1;
+        out << (i != 0 ? " " : "") << ticket[i] + 1;
       out << "\n";
     }
   }
@@ -116,7 +115,7 @@ std::optional<Wheel> Greedy(const Case& c) {
 }
 
 // Drops the least needed ticket and anneals again while time lasts, as the dialog's search does.
-void Polish(Wheel start, Clock::time_point end, std::uint64_t seed,
+void Polish(const Wheel& start, Clock::time_point end, std::uint64_t seed,
             const std::function<void(const Wheel&)>& better) {
   if (!quorvane::WheelAnnealer::Fits(start.numbers, start.perTicket, start.guarantee)) return;
   quorvane::WheelAnnealer annealer(start, seed);
@@ -192,6 +191,35 @@ void Swap(const Wheel& start, const quorvane::NumberGroup& group, const Cooling&
   }
 }
 
+// The orbits of the wheel's tickets, each once, in the order of their first ticket.
+std::vector<std::uint32_t> OrbitsOf(const Wheel& wheel, const quorvane::OrbitCover& model) {
+  const auto mask = [](const quorvane::WheelTicket& ticket) {
+    std::uint64_t m = 0;
+    for (const int x : ticket)
+      m |= std::uint64_t{1} << x;
+    return m;
+  };
+  std::vector<std::uint32_t> orbits;
+  for (const auto& ticket : wheel.tickets) {
+    const std::uint32_t orbit = model.OrbitOfTicket(mask(ticket));
+    if (std::find(orbits.begin(), orbits.end(), orbit) == orbits.end()) orbits.push_back(orbit);
+  }
+  return orbits;
+}
+
+// The spot orbits that none of the ticket orbits serves.
+std::vector<std::uint32_t> Unserved(const quorvane::OrbitCover& model,
+                                    const std::vector<std::uint32_t>& orbits) {
+  std::vector<std::uint8_t> served(model.SpotOrbits(), 0);
+  for (const std::uint32_t b : orbits)
+    for (std::uint32_t i = model.servesStart[b]; i < model.servesStart[b + 1]; ++i)
+      served[model.serves[i]] = 1;
+  std::vector<std::uint32_t> open;
+  for (std::uint32_t s = 0; s < model.SpotOrbits(); ++s)
+    if (served[s] == 0) open.push_back(s);
+  return open;
+}
+
 // Large neighbourhoods solved exactly: frees `free` ticket orbits of the wheel (those sharing
 // most numbers with one chosen at random, or any at random) and has CBC serve what they alone
 // served with as few as it can, up to as many as were freed, which changes the wheel even when it
@@ -201,19 +229,9 @@ void Neighbourhoods(const Wheel& start, const quorvane::OrbitCover& model,
                     const std::filesystem::path& work,
                     const std::function<void(const Wheel&)>& better) {
   const Clock::time_point end = Later(options.seconds);
-  const std::size_t free = options.free;
+  const auto free = static_cast<std::ptrdiff_t>(options.free);
   std::mt19937_64 random(seed);
-  const auto mask = [](const quorvane::WheelTicket& ticket) {
-    std::uint64_t m = 0;
-    for (const int x : ticket)
-      m |= std::uint64_t{1} << x;
-    return m;
-  };
-  std::vector<std::uint32_t> chosen;
-  for (const auto& ticket : start.tickets) {
-    const std::uint32_t orbit = model.OrbitOfTicket(mask(ticket));
-    if (std::find(chosen.begin(), chosen.end(), orbit) == chosen.end()) chosen.push_back(orbit);
-  }
+  std::vector<std::uint32_t> chosen = OrbitsOf(start, model);
   const auto tickets = [&](const std::vector<std::uint32_t>& orbits) {
     std::size_t n = 0;
     for (const std::uint32_t b : orbits)
@@ -221,7 +239,7 @@ void Neighbourhoods(const Wheel& start, const quorvane::OrbitCover& model,
     return n;
   };
   std::size_t best = tickets(chosen);
-  while (Clock::now() < end && chosen.size() > free) {
+  while (Clock::now() < end && chosen.size() > options.free) {
     std::shuffle(chosen.begin(), chosen.end(), random);
     if (random() % 2 == 0) {
       const std::uint64_t anchor = model.blockMembers[model.blockStart[chosen[0]]];
@@ -232,13 +250,7 @@ void Neighbourhoods(const Wheel& start, const quorvane::OrbitCover& model,
     }
     const std::vector<std::uint32_t> freed(chosen.begin(), chosen.begin() + free);
     std::vector<std::uint32_t> kept(chosen.begin() + free, chosen.end());
-    std::vector<std::uint8_t> served(model.SpotOrbits(), 0);
-    for (const std::uint32_t b : kept)
-      for (std::uint32_t i = model.servesStart[b]; i < model.servesStart[b + 1]; ++i)
-        served[model.serves[i]] = 1;
-    std::vector<std::uint32_t> open;
-    for (std::uint32_t s = 0; s < model.SpotOrbits(); ++s)
-      if (!served[s]) open.push_back(s);
+    const std::vector<std::uint32_t> open = Unserved(model, kept);
     std::optional<std::vector<std::uint32_t>> fill;
     if (open.empty())
       fill.emplace();

@@ -74,9 +74,11 @@ std::string StoreCases(std::string_view text, SearchOptions& options) {
     const auto first = part.find('/'), second = part.find('/', first + 1);
     const std::string_view whole = part;
     const auto numbers = Number<int>(whole.substr(0, first));
-    const auto p = first == part.npos ? std::nullopt
-                                      : Number<int>(whole.substr(first + 1, second - first - 1));
-    const auto t = second == part.npos ? std::nullopt : Number<int>(whole.substr(second + 1));
+    const auto p = first == std::string::npos
+                       ? std::nullopt
+                       : Number<int>(whole.substr(first + 1, second - first - 1));
+    const auto t =
+        second == std::string::npos ? std::nullopt : Number<int>(whole.substr(second + 1));
     if (!numbers || !p || !t) return "cases M/P/T (M numbers, 中P保T), not " + part;
     cases.push_back({*numbers, 0, {*p, *t}});
   }
@@ -181,9 +183,9 @@ std::string ReadSearchOptions(const std::vector<std::string>& args, std::size_t 
     const SearchOption* option = nullptr;
     for (const SearchOption& row : kTable)
       if (row.name == name) option = &row;
-    if (!option) return "unknown option --" + std::string(name);
+    if (option == nullptr) return "unknown option --" + std::string(name);
     const std::string form = "--" + std::string(name) + "=" + std::string(option->value);
-    if (equals == arg.npos) return args[i] + " needs a value: " + form;
+    if (equals == std::string_view::npos) return args[i] + " needs a value: " + form;
     const std::string want = option->store(arg.substr(equals + 1), options);
     if (!want.empty()) return args[i] + ": want " + want;
   }
