@@ -1,24 +1,16 @@
 // Finds the wheels the program ships, and turns the best found into core's table.
 //
-//   GenerateWheels search <results> [--k=6] [--cases=M/P/T,...] [--groups=auto|GROUP,...]
-//                  [--method=anneal|tabu|both|weigh|exact|none] [--seconds=N] [--polish=N]
-//                  [--swap=N]
-//                  [--hot=T] [--cold=T] [--steps=N] [--lns=N] [--free=R] [--seed=S]
-//     Searches each case (by default every M of 7..20 and every guarantee for k numbers a ticket).
-//     For each group of the numbers (see NumberGroup.h; "auto" tries the candidate groups for M):
-//     --method annealing and tabu over whole orbits (OrbitAnnealer.h; both by default, "none"
-//     for neither), or "weigh", tabu with weights on what stays weak, for --seconds, or "exact":
-//     CBC solves the cover of orbits (OrbitCoverSolver.h);
-//     with --swap, annealing one number at a time over whole orbits (SwapAnnealer.h) for --swap
-//     seconds, cooling from --hot to --cold (a tenth of it by default) in --steps moves (2000000
-//     by default), again and again. With no group (--groups= left empty) and --swap, that
-//     annealing runs over single tickets from the best wheel so far; with --lns instead (it takes
-//     the place of --swap there), CBC re-solves --free tickets at a time (12 by default) for N
-//     seconds; with a group and --lns but no --swap, it re-solves --free ticket orbits at a time
-//     from the best wheel so far, taken as whole orbits;
-//     otherwise the best is polished ticket by ticket for --polish seconds. Each wheel smaller than
-//     the best so far (shipped or in <results>) is checked over every draw and written to
-//     <results>/k<k>-m<M>-p<P>t<T>.txt at once, so that nothing found is lost when a run is cut.
+//   GenerateWheels search <results> [options]
+//     Searches each case (the options and their defaults: GenerateWheels --help, from the table
+//     in SearchOptions.cpp). Under each group of the numbers, over whole orbits: swaps of one
+//     number at a time (SwapAnnealer.h) from the greedy wheel of orbits, with --swap; exact
+//     neighbourhoods from their wheel or else the best so far, with --lns; CBC's cover of orbits
+//     (OrbitCoverSolver.h) with --method=exact, or annealing, tabu or weighing (OrbitAnnealer.h)
+//     for --seconds each. Then over single tickets from the best so far: with no groups, exact
+//     neighbourhoods with --lns or else swaps with --swap; otherwise polishing for --polish
+//     seconds. Each wheel smaller than the best so far (shipped or in <results>) is checked over
+//     every draw and written to <results>/k<k>-m<M>-p<P>t<T>.txt at once, so that nothing found
+//     is lost when a run is cut.
 //   GenerateWheels import <results> <out.inc>
 //     Writes the table of the smallest checked wheel of each case, shipped or found, to <out.inc>.
 // tools/wheel-search/generate-wheels.sh builds and runs both.
@@ -29,7 +21,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -55,10 +46,10 @@
 #include "core/wheels/WheelSearch.h"
 #include "testing/WheelCases.h"
 #include "tools/wheel-search/OrbitCoverSolver.h"
+#include "tools/wheel-search/SearchOptions.h"
 
 namespace {
 
-using quorvane::Guarantee;
 using quorvane::Wheel;
 using Clock = std::chrono::steady_clock;
 using Method = quorvane::OrbitAnnealer::Method;
@@ -99,7 +90,7 @@ void WriteFound(const std::filesystem::path& path, const Wheel& wheel, const std
     out << "# " << wheel.tickets.size() << " tickets, " << how << "\n";
     for (const auto& ticket : wheel.tickets) {
       for (std::size_t i = 0; i < ticket.size(); ++i)
-        out << (i ? " " : "") << ticket[i] + 1;
+        out << (i != 0 ? " " : "") << ticket[i] + 1;
       out << "\n";
     }
   }
@@ -124,7 +115,7 @@ std::optional<Wheel> Greedy(const Case& c) {
 }
 
 // Drops the least needed ticket and anneals again while time lasts, as the dialog's search does.
-void Polish(Wheel start, Clock::time_point end, std::uint64_t seed,
+void Polish(const Wheel& start, Clock::time_point end, std::uint64_t seed,
             const std::function<void(const Wheel&)>& better) {
   if (!quorvane::WheelAnnealer::Fits(start.numbers, start.perTicket, start.guarantee)) return;
   quorvane::WheelAnnealer annealer(start, seed);
@@ -144,9 +135,18 @@ void Polish(Wheel start, Clock::time_point end, std::uint64_t seed,
 // How the swap search cools: for `seconds` in all, in coolings of `steps` moves from `hot` to
 // `cold` weak spots per move.
 struct Cooling {
-  double seconds = 0, hot = 1, cold = 0;
-  std::uint64_t steps = 2'000'000;
+  double seconds, hot, cold;
+  std::uint64_t steps;
 };
+
+// The exact neighbourhoods: for `seconds` in all, freeing `free` ticket orbits at a time.
+struct Neighbourhood {
+  double seconds;
+  std::size_t free;
+};
+
+// How long CBC may take over one neighbourhood.
+constexpr double kNeighbourhoodSeconds = 20;
 
 // Annealing one number at a time from `start` (a union of orbits under `group`), cooling again
 // and again, dropping a ticket's orbit each time the wheel is whole.
@@ -191,26 +191,47 @@ void Swap(const Wheel& start, const quorvane::NumberGroup& group, const Cooling&
   }
 }
 
-// Large neighbourhoods solved exactly: frees `free` ticket orbits of the wheel (those sharing
-// most numbers with one chosen at random, or any at random) and has CBC serve what they alone
-// served with as few as it can, up to as many as were freed, which changes the wheel even when it
-// does not shrink it.
-void Neighbourhoods(const Wheel& start, const quorvane::OrbitCover& model, Clock::time_point end,
-                    std::size_t free, double solve, std::uint64_t seed,
-                    const std::filesystem::path& work,
-                    const std::function<void(const Wheel&)>& better) {
-  std::mt19937_64 random(seed);
+// The orbits of the wheel's tickets, each once, in the order of their first ticket.
+std::vector<std::uint32_t> OrbitsOf(const Wheel& wheel, const quorvane::OrbitCover& model) {
   const auto mask = [](const quorvane::WheelTicket& ticket) {
     std::uint64_t m = 0;
     for (const int x : ticket)
       m |= std::uint64_t{1} << x;
     return m;
   };
-  std::vector<std::uint32_t> chosen;
-  for (const auto& ticket : start.tickets) {
+  std::vector<std::uint32_t> orbits;
+  for (const auto& ticket : wheel.tickets) {
     const std::uint32_t orbit = model.OrbitOfTicket(mask(ticket));
-    if (std::find(chosen.begin(), chosen.end(), orbit) == chosen.end()) chosen.push_back(orbit);
+    if (std::find(orbits.begin(), orbits.end(), orbit) == orbits.end()) orbits.push_back(orbit);
   }
+  return orbits;
+}
+
+// The spot orbits that none of the ticket orbits serves.
+std::vector<std::uint32_t> Unserved(const quorvane::OrbitCover& model,
+                                    const std::vector<std::uint32_t>& orbits) {
+  std::vector<std::uint8_t> served(model.SpotOrbits(), 0);
+  for (const std::uint32_t b : orbits)
+    for (std::uint32_t i = model.servesStart[b]; i < model.servesStart[b + 1]; ++i)
+      served[model.serves[i]] = 1;
+  std::vector<std::uint32_t> open;
+  for (std::uint32_t s = 0; s < model.SpotOrbits(); ++s)
+    if (served[s] == 0) open.push_back(s);
+  return open;
+}
+
+// Large neighbourhoods solved exactly: frees `free` ticket orbits of the wheel (those sharing
+// most numbers with one chosen at random, or any at random) and has CBC serve what they alone
+// served with as few as it can, up to as many as were freed, which changes the wheel even when it
+// does not shrink it.
+void Neighbourhoods(const Wheel& start, const quorvane::OrbitCover& model,
+                    const Neighbourhood& options, std::uint64_t seed,
+                    const std::filesystem::path& work,
+                    const std::function<void(const Wheel&)>& better) {
+  const Clock::time_point end = Later(options.seconds);
+  const auto free = static_cast<std::ptrdiff_t>(options.free);
+  std::mt19937_64 random(seed);
+  std::vector<std::uint32_t> chosen = OrbitsOf(start, model);
   const auto tickets = [&](const std::vector<std::uint32_t>& orbits) {
     std::size_t n = 0;
     for (const std::uint32_t b : orbits)
@@ -218,7 +239,7 @@ void Neighbourhoods(const Wheel& start, const quorvane::OrbitCover& model, Clock
     return n;
   };
   std::size_t best = tickets(chosen);
-  while (Clock::now() < end && chosen.size() > free) {
+  while (Clock::now() < end && chosen.size() > options.free) {
     std::shuffle(chosen.begin(), chosen.end(), random);
     if (random() % 2 == 0) {
       const std::uint64_t anchor = model.blockMembers[model.blockStart[chosen[0]]];
@@ -229,18 +250,12 @@ void Neighbourhoods(const Wheel& start, const quorvane::OrbitCover& model, Clock
     }
     const std::vector<std::uint32_t> freed(chosen.begin(), chosen.begin() + free);
     std::vector<std::uint32_t> kept(chosen.begin() + free, chosen.end());
-    std::vector<std::uint8_t> served(model.SpotOrbits(), 0);
-    for (const std::uint32_t b : kept)
-      for (std::uint32_t i = model.servesStart[b]; i < model.servesStart[b + 1]; ++i)
-        served[model.serves[i]] = 1;
-    std::vector<std::uint32_t> open;
-    for (std::uint32_t s = 0; s < model.SpotOrbits(); ++s)
-      if (!served[s]) open.push_back(s);
+    const std::vector<std::uint32_t> open = Unserved(model, kept);
     std::optional<std::vector<std::uint32_t>> fill;
     if (open.empty())
       fill.emplace();
     else
-      fill = SolveOrbitCover(model, solve, work, open, tickets(freed));
+      fill = SolveOrbitCover(model, kNeighbourhoodSeconds, work, open, tickets(freed));
     if (!fill) continue;
     kept.insert(kept.end(), fill->begin(), fill->end());
     chosen = std::move(kept);
@@ -251,115 +266,189 @@ void Neighbourhoods(const Wheel& start, const quorvane::OrbitCover& model, Clock
   }
 }
 
-int Search(const std::filesystem::path& results, const std::vector<Case>& cases,
-           const std::vector<std::string>& groups, const std::vector<Method>& methods, bool exact,
-           double seconds, double polish, const Cooling& cooling, double lns, std::size_t free,
-           std::uint64_t seed) {
+// One case's search: the best wheel so far, to which every method offers what it finds.
+class CaseSearch {
+ public:
+  CaseSearch(const Case& c, const std::filesystem::path& results, std::uint64_t seed,
+             Clock::time_point began)
+      : case_(c),
+        results_(results),
+        seed_(seed),
+        began_(began),
+        best_(Best(results, c)),
+        bound_(quorvane::WheelLowerBound(c.numbers, c.perTicket, c.g)) {
+    const std::optional<Wheel> greedy = Greedy(c);
+    if (!best_) best_ = greedy;
+    std::printf("k=%d M=%d 中%d保%d: from %zu (greedy %zu, bound %llu)\n", c.perTicket, c.numbers,
+                c.g.p, c.g.t, best_ ? best_->tickets.size() : 0,
+                greedy ? greedy->tickets.size() : 0, static_cast<unsigned long long>(bound_));
+    std::fflush(stdout);
+  }
+
+  const Case& Which() const { return case_; }
+  const std::optional<Wheel>& BestSoFar() const { return best_; }
+  std::uint64_t Seed() const { return seed_; }
+  // No smaller wheel can exist.
+  bool AtBound() const { return best_ && best_->tickets.size() <= bound_; }
+  std::filesystem::path SolverFolder() const { return results_ / ".solver" / FileName(case_); }
+
+  // Keeps and writes `wheel` if it is a smaller wheel than the best so far.
+  void Offer(const Wheel& wheel, const std::string& how) {
+    if (best_ && wheel.tickets.size() >= best_->tickets.size()) return;
+    if (!quorvane::IsWheel(wheel)) {
+      std::fprintf(stderr, "  %s gave a wheel that fails the check\n", how.c_str());
+      return;
+    }
+    best_ = wheel;
+    // Another run may have written a smaller one meanwhile.
+    const std::filesystem::path path = results_ / FileName(case_);
+    const auto onDisk = ReadFound(path, case_);
+    if (onDisk && onDisk->tickets.size() <= wheel.tickets.size()) return;
+    const double at = std::chrono::duration<double>(Clock::now() - began_).count();
+    WriteFound(path, wheel,
+               how + ", seed " + std::to_string(seed_) + ", " + std::to_string(at) + " s");
+    std::printf("  %zu by %s at %.1f s\n", wheel.tickets.size(), how.c_str(), at);
+    std::fflush(stdout);
+  }
+
+ private:
+  Case case_;
+  std::filesystem::path results_;
+  std::uint64_t seed_;
+  Clock::time_point began_;
+  std::optional<Wheel> best_;
+  std::uint64_t bound_;
+};
+
+struct NamedGroup {
+  std::string name;
+  quorvane::NumberGroup group;
+};
+
+// Annealing, tabu or weighing over whole orbits under the group, for `seconds`.
+void OverOrbits(CaseSearch& search, const NamedGroup& group, Method method, double seconds) {
+  const Case& c = search.Which();
+  const std::string how = (method == Method::kTabu    ? "tabu, group "
+                           : method == Method::kWeigh ? "weighing, group "
+                                                      : "annealing, group ") +
+                          group.name;
+  quorvane::OrbitAnnealer annealer(c.numbers, c.perTicket, c.g, group.group, method, search.Seed());
+  std::size_t groupBest = 0;
+  annealer.Run(Later(seconds), {}, [&](const Wheel& wheel) {
+    groupBest = wheel.tickets.size();
+    search.Offer(wheel, how);
+  });
+  std::printf("    %-22s %6zu orbits: %zu\n", how.c_str(), annealer.TicketOrbits(), groupBest);
+  std::fflush(stdout);
+}
+
+// CBC's cover of the spot orbits by ticket orbits under the group, for `seconds`.
+void ExactCover(CaseSearch& search, const NamedGroup& group, double seconds) {
+  const Case& c = search.Which();
+  const quorvane::OrbitCover model(c.numbers, c.perTicket, c.g, group.group);
+  const auto chosen = SolveOrbitCover(model, seconds, search.SolverFolder());
+  const std::string how = "exact cover, group " + group.name;
+  if (chosen) search.Offer(model.WheelOf(*chosen), how);
+  std::printf("    %-22s %6zu orbits: %zu\n", how.c_str(), model.TicketOrbits(),
+              chosen ? model.WheelOf(*chosen).tickets.size() : 0);
+  std::fflush(stdout);
+}
+
+// Swaps from the greedy wheel of whole orbits under the group; the smallest wheel they reach
+// (their start when they find none).
+std::optional<Wheel> SwapsOverOrbits(CaseSearch& search, const NamedGroup& group,
+                                     const Cooling& cooling) {
+  const Case& c = search.Which();
+  std::optional<Wheel> start;
+  quorvane::OrbitAnnealer(c.numbers, c.perTicket, c.g, group.group, Method::kAnneal, search.Seed())
+      .Run(Clock::now(), {}, [&](const Wheel& wheel) { start = wheel; });
+  const std::string how = "swaps, group " + group.name;
+  std::optional<Wheel> found = start;
+  if (start)
+    Swap(*start, group.group, cooling, search.Seed(), [&](const Wheel& wheel) {
+      found = wheel;
+      search.Offer(wheel, how);
+    });
+  std::printf("    %-22s: %zu\n", how.c_str(), found ? found->tickets.size() : 0);
+  std::fflush(stdout);
+  return found;
+}
+
+// Exact neighbourhoods from `start`, each of its tickets standing for its whole orbit under the
+// group (so that a wheel found under the group starts where it ended).
+void NeighbourhoodsOverOrbits(CaseSearch& search, const NamedGroup& group, const Wheel& start,
+                              const Neighbourhood& options) {
+  const Case& c = search.Which();
+  if (!quorvane::OrbitCover::Fits(c.numbers, c.perTicket, c.g, group.group)) return;
+  const quorvane::OrbitCover model(c.numbers, c.perTicket, c.g, group.group);
+  Neighbourhoods(start, model, options, search.Seed(), search.SolverFolder(),
+                 [&](const Wheel& wheel) {
+                   search.Offer(wheel, "exact neighbourhoods, group " + group.name);
+                 });
+}
+
+// Exact neighbourhoods of single tickets from the best wheel so far.
+void NeighbourhoodsOverTickets(CaseSearch& search, const Neighbourhood& options) {
+  const Case& c = search.Which();
+  const quorvane::NumberGroup one = *quorvane::ParseNumberGroup("1", c.numbers);
+  if (!quorvane::OrbitCover::Fits(c.numbers, c.perTicket, c.g, one)) return;
+  const quorvane::OrbitCover model(c.numbers, c.perTicket, c.g, one);
+  const Wheel start = *search.BestSoFar();
+  Neighbourhoods(start, model, options, search.Seed(), search.SolverFolder(),
+                 [&](const Wheel& wheel) { search.Offer(wheel, "exact neighbourhoods"); });
+}
+
+// Swaps of single tickets from the best wheel so far.
+void SwapsOverTickets(CaseSearch& search, const Cooling& cooling) {
+  const Wheel start = *search.BestSoFar();
+  Swap(start, {}, cooling, search.Seed(),
+       [&](const Wheel& wheel) { search.Offer(wheel, "swaps"); });
+}
+
+void PolishBest(CaseSearch& search, double seconds) {
+  const Wheel start = *search.BestSoFar();
+  Polish(start, Later(seconds), search.Seed(),
+         [&](const Wheel& wheel) { search.Offer(wheel, "polish"); });
+}
+
+// Under one group: swaps over orbits, exact neighbourhoods from their wheel (else from the best
+// so far), the exact cover, then the searches over orbits, until no smaller wheel can exist.
+void SearchGroup(CaseSearch& search, const NamedGroup& group, const quorvane::SearchOptions& o) {
+  std::optional<Wheel> from = search.BestSoFar();
+  if (o.swap > 0) from = SwapsOverOrbits(search, group, {o.swap, o.hot, o.cold, o.steps});
+  if (from && o.lns > 0) NeighbourhoodsOverOrbits(search, group, *from, {o.lns, o.free});
+  if (o.exact && !search.AtBound()) ExactCover(search, group, o.seconds);
+  for (const Method method : o.methods) {
+    if (search.AtBound()) break;
+    OverOrbits(search, group, method, o.seconds);
+  }
+}
+
+// Every group that fits the case, then over single tickets: exact neighbourhoods or swaps when
+// there are no groups, else polishing.
+void SearchCase(CaseSearch& search, const quorvane::SearchOptions& o) {
+  const Case& c = search.Which();
+  if (!search.BestSoFar() || search.AtBound()) return;
+  std::vector<std::string> names = o.groups;
+  if (names.size() == 1 && names[0] == "auto") names = quorvane::CandidateGroups(c.numbers);
+  for (const std::string& name : names) {
+    const auto group = quorvane::ParseNumberGroup(name, c.numbers);
+    if (!group || !quorvane::OrbitAnnealer::Fits(c.numbers, c.perTicket, c.g, *group)) continue;
+    SearchGroup(search, {name, *group}, o);
+  }
+  if (o.groups.empty() && o.lns > 0) return NeighbourhoodsOverTickets(search, {o.lns, o.free});
+  if (o.groups.empty() && o.swap > 0)
+    return SwapsOverTickets(search, {o.swap, o.hot, o.cold, o.steps});
+  if (o.polish > 0) PolishBest(search, o.polish);
+}
+
+void Search(const std::filesystem::path& results, const quorvane::SearchOptions& options) {
   std::filesystem::create_directories(results);
   const Clock::time_point began = Clock::now();
-  for (const Case& c : cases) {
-    std::optional<Wheel> best = Best(results, c);
-    const std::optional<Wheel> greedy = Greedy(c);
-    if (!best) best = greedy;
-    const std::size_t before = best ? best->tickets.size() : 0;
-    const std::uint64_t bound = quorvane::WheelLowerBound(c.numbers, c.perTicket, c.g);
-    const auto offer = [&](const Wheel& wheel, const std::string& how) {
-      if (best && wheel.tickets.size() >= best->tickets.size()) return;
-      if (!quorvane::IsWheel(wheel)) {
-        std::fprintf(stderr, "  %s gave a wheel that fails the check\n", how.c_str());
-        return;
-      }
-      best = wheel;
-      // Another run may have written a smaller one meanwhile.
-      const auto onDisk = ReadFound(results / FileName(c), c);
-      if (onDisk && onDisk->tickets.size() <= wheel.tickets.size()) return;
-      const double at = std::chrono::duration<double>(Clock::now() - began).count();
-      WriteFound(results / FileName(c), wheel,
-                 how + ", seed " + std::to_string(seed) + ", " + std::to_string(at) + " s");
-      std::printf("  %zu by %s at %.1f s\n", wheel.tickets.size(), how.c_str(), at);
-      std::fflush(stdout);
-    };
-    std::printf("k=%d M=%d 中%d保%d: from %zu (greedy %zu, bound %llu)\n", c.perTicket, c.numbers,
-                c.g.p, c.g.t, before, greedy ? greedy->tickets.size() : 0,
-                static_cast<unsigned long long>(bound));
-    std::fflush(stdout);
-    if (before <= bound) continue;
-    std::vector<std::string> names = groups;
-    if (names.size() == 1 && names[0] == "auto") names = quorvane::CandidateGroups(c.numbers);
-    for (const std::string& name : names) {
-      const auto group = quorvane::ParseNumberGroup(name, c.numbers);
-      if (!group || !quorvane::OrbitAnnealer::Fits(c.numbers, c.perTicket, c.g, *group)) continue;
-      // Exact neighbourhoods over orbits start from the swaps' wheel when there are swaps, else
-      // from the best wheel so far, each ticket standing for its whole orbit (so a wheel found
-      // under this group starts where it ended).
-      std::optional<Wheel> neighbourhoodsFrom = best;
-      if (cooling.seconds > 0) {
-        // From the greedy wheel of whole orbits.
-        std::optional<Wheel> start;
-        quorvane::OrbitAnnealer(c.numbers, c.perTicket, c.g, *group, Method::kAnneal, seed)
-            .Run(Clock::now(), {}, [&](const Wheel& wheel) { start = wheel; });
-        const std::string how = "swaps, group " + name;
-        std::optional<Wheel> found = start;
-        if (start)
-          Swap(*start, *group, cooling, seed, [&](const Wheel& wheel) {
-            found = wheel;
-            offer(wheel, how);
-          });
-        std::printf("    %-22s: %zu\n", how.c_str(), found ? found->tickets.size() : 0);
-        std::fflush(stdout);
-        neighbourhoodsFrom = found;
-      }
-      if (neighbourhoodsFrom && lns > 0 &&
-          quorvane::OrbitCover::Fits(c.numbers, c.perTicket, c.g, *group)) {
-        const quorvane::OrbitCover model(c.numbers, c.perTicket, c.g, *group);
-        Neighbourhoods(*neighbourhoodsFrom, model, Later(lns), free, 20, seed,
-                       results / ".solver" / FileName(c), [&](const Wheel& wheel) {
-                         offer(wheel, "exact neighbourhoods, group " + name);
-                       });
-      }
-      if (exact && (!best || best->tickets.size() > bound)) {
-        const quorvane::OrbitCover model(c.numbers, c.perTicket, c.g, *group);
-        const auto chosen = SolveOrbitCover(model, seconds, results / ".solver" / FileName(c));
-        const std::string how = "exact cover, group " + name;
-        if (chosen) offer(model.WheelOf(*chosen), how);
-        std::printf("    %-22s %6zu orbits: %zu\n", how.c_str(), model.TicketOrbits(),
-                    chosen ? model.WheelOf(*chosen).tickets.size() : 0);
-        std::fflush(stdout);
-      }
-      for (const auto method : methods) {
-        if (best && best->tickets.size() <= bound) break;
-        const std::string how = (method == Method::kTabu    ? "tabu, group "
-                                 : method == Method::kWeigh ? "weighing, group "
-                                                            : "annealing, group ") +
-                                name;
-        quorvane::OrbitAnnealer annealer(c.numbers, c.perTicket, c.g, *group, method, seed);
-        std::size_t groupBest = 0;
-        annealer.Run(Later(seconds), {}, [&](const Wheel& wheel) {
-          groupBest = wheel.tickets.size();
-          offer(wheel, how);
-        });
-        std::printf("    %-22s %6zu orbits: %zu\n", how.c_str(), annealer.TicketOrbits(),
-                    groupBest);
-        std::fflush(stdout);
-      }
-    }
-    if (best && lns > 0 && groups.empty()) {
-      const quorvane::NumberGroup one = *quorvane::ParseNumberGroup("1", c.numbers);
-      if (quorvane::OrbitCover::Fits(c.numbers, c.perTicket, c.g, one)) {
-        const quorvane::OrbitCover model(c.numbers, c.perTicket, c.g, one);
-        Neighbourhoods(*best, model, Later(lns), free, 20, seed, results / ".solver" / FileName(c),
-                       [&](const Wheel& wheel) { offer(wheel, "exact neighbourhoods"); });
-      }
-      continue;
-    }
-    if (best && cooling.seconds > 0 && groups.empty()) {
-      Swap(*best, {}, cooling, seed, [&](const Wheel& wheel) { offer(wheel, "swaps"); });
-      continue;
-    }
-    if (best && polish > 0)
-      Polish(*best, Later(polish), seed, [&](const Wheel& wheel) { offer(wheel, "polish"); });
+  for (const Case& c : options.cases) {
+    CaseSearch search(c, results, options.seed, began);
+    SearchCase(search, options);
   }
-  return 0;
 }
 
 // The table's form is ShippedWheels.cpp's: per wheel, the differences of its tickets' ascending
@@ -425,95 +514,22 @@ int Import(const std::filesystem::path& results, const char* out) {
   return 0;
 }
 
-std::vector<std::string> Split(const std::string& text) {
-  std::vector<std::string> parts;
-  std::stringstream in(text);
-  std::string part;
-  while (std::getline(in, part, ','))
-    if (!part.empty()) parts.push_back(part);
-  return parts;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc >= 4 && std::strcmp(argv[1], "import") == 0) return Import(argv[2], argv[3]);
-  if (argc < 3 || std::strcmp(argv[1], "search") != 0) {
-    std::fprintf(
-        stderr,
-        "usage: %s search <results> [--k=6] [--cases=M/P/T,...] [--groups=auto|GROUP,...]"
-        " [--method=anneal|tabu|both|weigh|exact|none] [--seconds=N] [--polish=N] [--swap=N] "
-        "[--hot=T] [--cold=T] [--steps=N] [--lns=N] [--free=R] [--seed=S]\n"
-        "       %s import <results> <out.inc>\n",
-        argv[0], argv[0]);
-    return 2;
+  const quorvane::CommandLine line = quorvane::ReadCommandLine({argv, argv + argc});
+  switch (line.verb) {
+    case quorvane::CommandLine::Verb::kSearch:
+      Search(line.results, line.options);
+      return 0;
+    case quorvane::CommandLine::Verb::kImport:
+      return Import(line.results, line.table.c_str());
+    case quorvane::CommandLine::Verb::kHelp:
+      std::fputs(quorvane::Usage(argv[0], true).c_str(), stdout);
+      return 0;
+    case quorvane::CommandLine::Verb::kRefused:
+      break;
   }
-  int k = 6;
-  std::vector<Case> cases;
-  std::vector<std::string> groups{"auto"};
-  double seconds = 30, polish = 30, lns = 0;
-  Cooling cooling;
-  std::size_t free = 12;
-  std::uint64_t seed = 1;
-  std::vector<Method> methods{Method::kAnneal, Method::kTabu};
-  bool exact = false;
-  std::vector<std::string> caseTexts;
-  for (int i = 3; i < argc; ++i) {
-    const std::string arg = argv[i];
-    const auto value = [&arg](const char* name) -> std::optional<std::string> {
-      const std::string prefix = std::string("--") + name + "=";
-      if (arg.rfind(prefix, 0) != 0) return std::nullopt;
-      return arg.substr(prefix.size());
-    };
-    if (const auto v = value("k")) {
-      k = std::stoi(*v);
-    } else if (const auto cs = value("cases")) {
-      caseTexts = Split(*cs);
-    } else if (const auto gs = value("groups")) {
-      groups = Split(*gs);
-    } else if (const auto s = value("seconds")) {
-      seconds = std::stod(*s);
-    } else if (const auto sw = value("swap")) {
-      cooling.seconds = std::stod(*sw);
-    } else if (const auto h = value("hot")) {
-      cooling.hot = std::stod(*h);
-    } else if (const auto st = value("steps")) {
-      cooling.steps = std::stoull(*st);
-    } else if (const auto l = value("lns")) {
-      lns = std::stod(*l);
-    } else if (const auto f = value("free")) {
-      free = std::stoul(*f);
-    } else if (const auto cl = value("cold")) {
-      cooling.cold = std::stod(*cl);
-    } else if (const auto p = value("polish")) {
-      polish = std::stod(*p);
-    } else if (const auto m = value("method")) {
-      if (*m != "anneal" && *m != "tabu" && *m != "both" && *m != "exact" && *m != "weigh" &&
-          *m != "none") {
-        std::fprintf(stderr, "unknown method %s\n", m->c_str());
-        return 2;
-      }
-      methods.clear();
-      exact = *m == "exact";
-      if (*m == "anneal" || *m == "both") methods.push_back(Method::kAnneal);
-      if (*m == "tabu" || *m == "both") methods.push_back(Method::kTabu);
-      if (*m == "weigh") methods.push_back(Method::kWeigh);
-    } else if (const auto sd = value("seed")) {
-      seed = std::stoull(*sd);
-    } else {
-      std::fprintf(stderr, "unknown argument %s\n", argv[i]);
-      return 2;
-    }
-  }
-  for (const std::string& text : caseTexts) {
-    Case c{0, k, {}};
-    if (std::sscanf(text.c_str(), "%d/%d/%d", &c.numbers, &c.g.p, &c.g.t) != 3) {
-      std::fprintf(stderr, "bad case %s (M/P/T)\n", text.c_str());
-      return 2;
-    }
-    cases.push_back(c);
-  }
-  if (cases.empty()) cases = quorvane::WheelCases(k, false);
-  if (cooling.cold <= 0) cooling.cold = cooling.hot / 10;
-  return Search(argv[2], cases, groups, methods, exact, seconds, polish, cooling, lns, free, seed);
+  std::fputs(line.refusal.c_str(), stderr);
+  return line.status;
 }

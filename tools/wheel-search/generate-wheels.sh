@@ -2,7 +2,7 @@
 # The shipped wheels (core/wheels/ShippedWheels.inc) and the long searches that find them.
 #
 #   tools/wheel-search/generate-wheels.sh --search [RESULTS] [GenerateWheels search options...]
-#       Searches (see tools/wheel-search/GenerateWheels.cpp for the options), writing every smaller wheel to
+#       Searches (the options: GenerateWheels --help), writing every smaller wheel to
 #       RESULTS (default wheel-results/) the moment it is found. Long: run it under nohup.
 #       What found the shipped wheels is in docs/wheel-bench.md.
 #   tools/wheel-search/generate-wheels.sh --import [RESULTS]
