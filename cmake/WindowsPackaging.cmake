@@ -63,8 +63,18 @@ set(QUORVANE_WINDOWS_DOCUMENTS)
 quorvane_windows_document(${PROJECT_SOURCE_DIR}/desktop/windows/README.txt.in README.txt
                           QUORVANE_WINDOWS_DOCUMENTS)
 quorvane_windows_document(${PROJECT_SOURCE_DIR}/LICENSE LICENSE.txt QUORVANE_WINDOWS_DOCUMENTS)
-quorvane_windows_document(${PROJECT_SOURCE_DIR}/CHANGELOG.md CHANGELOG.txt
-                          QUORVANE_WINDOWS_DOCUMENTS)
+# The changelog as plain text, not Markdown, each version's Chinese sections first.
+set(changelog_text ${PROJECT_BINARY_DIR}/windows/CHANGELOG.plain)
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/windows)
+execute_process(COMMAND ${PROJECT_SOURCE_DIR}/desktop/windows/changelog-text.sh
+                        ${PROJECT_SOURCE_DIR}/CHANGELOG.md ${changelog_text}
+                RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "CHANGELOG.md could not be written as plain text")
+endif()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md
+             ${PROJECT_SOURCE_DIR}/desktop/windows/changelog-text.sh)
+quorvane_windows_document(${changelog_text} CHANGELOG.txt QUORVANE_WINDOWS_DOCUMENTS)
 set(QUORVANE_WINDOWS_LICENCES)
 quorvane_windows_document(${PROJECT_SOURCE_DIR}/desktop/windows/licenses/README.txt.in
                           licenses/README.txt QUORVANE_WINDOWS_LICENCES)
