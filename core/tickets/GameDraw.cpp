@@ -126,15 +126,15 @@ void SplitByPosition(const Game& game, Written& written) {
   written.first.resize(front);
 }
 
-// Reads one zone's numbers into `numbers`: each in 1..last and not twice; the refusal otherwise.
-std::string ReadZone(const std::vector<std::string>& tokens, std::string_view name,
+// Reads one zone's numbers into `numbers`: each in 1..last and not twice; the refusal otherwise,
+// naming the number after `what` ("红球号码", "特别号").
+std::string ReadZone(const std::vector<std::string>& tokens, const std::string& what,
                      std::int32_t last, std::vector<std::int32_t>& numbers) {
   for (const std::string& token : tokens) {
     const std::int32_t number = ParseInteger(token);
-    if (number < 1 || number > last)
-      return std::string(name) + "号码" + token + "不在" + RangeText(last) + "之间!";
+    if (number < 1 || number > last) return what + token + "不在" + RangeText(last) + "之间!";
     if (std::ranges::find(numbers, number) != numbers.end())
-      return std::string(name) + "号码" + FormatNumber(number) + "重复了!";
+      return what + FormatNumber(number) + "重复了!";
     numbers.push_back(number);
   }
   std::ranges::sort(numbers);
@@ -180,16 +180,19 @@ GameDrawReading ReadGameDraw(std::string_view text, const Game& game) {
 
   GameDrawReading reading;
   GameDraw& draw = reading.draw;
-  if (auto refusal = ReadZone(written.first, game.frontName, game.front.last, draw.front);
+  if (auto refusal = ReadZone(written.first, std::string(game.frontName) + "号码", game.front.last,
+                              draw.front);
       !refusal.empty())
     return {{}, std::move(refusal)};
   if (game.HasBack()) {
-    if (auto refusal = ReadZone(written.second, game.backName, game.back.last, draw.back);
+    if (auto refusal = ReadZone(written.second, std::string(game.backName) + "号码", game.back.last,
+                                draw.back);
         !refusal.empty())
       return {{}, std::move(refusal)};
   } else if (game.special && !written.second.empty()) {
     std::vector<std::int32_t> special;
-    if (auto refusal = ReadZone(written.second, game.specialName, game.front.last, special);
+    if (auto refusal =
+            ReadZone(written.second, std::string(game.specialName), game.front.last, special);
         !refusal.empty())
       return {{}, std::move(refusal)};
     if (special.size() != 1) return {{}, CountRefusal(game.specialName, 1, special.size())};
