@@ -151,6 +151,25 @@ TEST(TierAnswer, NamesEachTierItsAmountTheCostAndWhatCouldNotBeJudged) {
                 kRules + "\n有1行没有对奖：\n蓝球号码不在01到16之间：1行（07）");
 }
 
+// The lines that won a tier are named, "…" past the first ones; a 复式 line is one name for
+// all its 注.
+TEST(TierAnswer, NamesTheLinesOfEachTierNotTheirBets) {
+  const Game& game = GameById(GameId::DoubleColour);
+  std::string text = "01> 01 02 04 05 06 07 10 + 08 16\n";  // 7 注 of 六等奖, 7 without a prize
+  for (int line = 2; line <= 22; ++line)
+    text += std::to_string(line + 10) + "> 01 02 04 05 06 07 + 08\n";
+  const TicketLines lines = ReadTicketLines(text, game);
+  const GameDraw draw{{3, 9, 14, 22, 27, 31}, {8}, std::nullopt};
+  const std::string answer = TierAnswer(lines, draw, TallyTiers(game, lines.tickets, draw));
+  std::string names = "01";
+  for (int line = 2; line <= 20; ++line)
+    names += " " + std::to_string(line + 10);
+  EXPECT_NE(answer.find("\n六等奖（¥5）：28注（" + names + " …）\n未中奖：7注\n"),
+            std::string::npos)
+      << answer;
+  EXPECT_NE(answer.find("\n固定奖金合计：¥140\n"), std::string::npos) << answer;
+}
+
 TEST(TierAnswer, MultipleLinesCountTheirBetsAndTheSpecialNumberCounts) {
   const Game& lotto = GameById(GameId::SuperLotto);
   const TicketLines lines = ReadTicketLines("01> 01 02 03 04 05 06 + 01 02 03", lotto);
@@ -188,6 +207,14 @@ TEST(ReadCheckedLines, TheTicketsAreTheGamesWhenTheirRangeAndLengthFitIt) {
   EXPECT_EQ(ReadCheckedLines(picked, 33, custom).game, nullptr);
   EXPECT_EQ(ReadCheckedLines("01> 01 02 03 04 05", 33, doubleColour).game, nullptr);
   EXPECT_EQ(ReadCheckedLines("01> 01 02 03 04 05 06 07", 33, doubleColour).game, nullptr);
+  // By the player's choice: the tickets' own range and length name the game unless 自定义 was
+  // chosen, or a game they fit.
+  EXPECT_EQ(ReadCheckedLines(picked, 12, "").game, &doubleColour);
+  EXPECT_EQ(ReadCheckedLines(picked, 12, "自定义").game, nullptr);
+  EXPECT_EQ(ReadCheckedLines(picked, 12, "大乐透").game, &doubleColour);
+  EXPECT_EQ(ReadCheckedLines("01> 01 02 03 04 05 + 01 02", 35, "").game,
+            &GameById(GameId::SuperLotto));
+  EXPECT_EQ(ReadCheckedLines("01> 01 02 03 04 05 + 01 02", 12, "").game, nullptr);
 }
 
 // For 自定义 the answer is the hits per ticket, exactly as before any game was known.

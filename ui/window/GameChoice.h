@@ -19,6 +19,9 @@ class GameChoice {
   // dropped, and the boxes name the game again.
   const Game& Played(const std::string& range, const std::string& perTicket);
 
+  // The player's choice, a game's name, or empty while the boxes name the game.
+  static std::string Chosen();
+
   // The 玩法 submenu: every game, the one played checked, those the boxes do not fit disabled,
   // and where the played game's tiers come from.
   void AddMenu(MenuEntries& entries, const std::string& range, const std::string& perTicket);

@@ -291,9 +291,10 @@ void TForm1::FilterEveryTicketClick() {
 }
 
 void TForm1::CheckDrawClick() {
-  const Game& game = games_.Played(controls_.Edit26->Text(), controls_.Edit27->Text());
-  const TicketLines tickets =
-      ReadCheckedLines(controls_.Memo1->Text(), ParseInteger(controls_.Edit26->Text()), game);
+  // A choice the boxes no longer fit is dropped first; the tickets' header names their game.
+  games_.Played(controls_.Edit26->Text(), controls_.Edit27->Text());
+  const TicketLines tickets = ReadCheckedLines(
+      controls_.Memo1->Text(), ParseInteger(controls_.Edit26->Text()), GameChoice::Chosen());
   if (tickets.tickets.empty()) return ShowInformation(CheckAnswer(tickets, {}));
   DrawDialog dialog(this, tickets.game ? *tickets.game : GameById(GameId::Custom),
                     tickets.basicCount, tickets.perTicket, lastDraw_);
