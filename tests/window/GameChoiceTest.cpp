@@ -55,8 +55,8 @@ TEST_F(GameChoiceRound, TheBoxesNameTheGameAndThePlayerMayChooseAnother) {
   const QStringList texts = {
       "自定义", "双色球（红球33选6 + 蓝球16选1）", "大乐透（前区35选5 + 后区12选2）",
       "七乐彩（基本号30选7，另开特别号）",
-      "奖级据《中国福利彩票双色球游戏规则（中国福彩网转载）》（2018-10-12），"
-      "以官方开奖公告为准"};
+      QStringLiteral("奖级据《中国福利彩票双色球游戏规则（中国福彩网转载）》（2018-10-12），") +
+          "以官方开奖公告为准"};
   const std::vector<bool> enabled = {true, true, false, false, false};
   for (std::size_t i = 0; i < first.size(); ++i) {
     SCOPED_TRACE(texts[static_cast<qsizetype>(i)].toStdString());
