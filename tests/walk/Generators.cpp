@@ -84,8 +84,14 @@ QString TicketText(Random& random) {
     for (int i = 0; i < count; ++i)
       numbers << SmallNumber(random, 1, 36);
     const bool labelled = Chance(random, 0.5);
+    // Now and then a second zone, as 双色球 and 大乐透 tickets are written.
+    QString back;
+    if (Chance(random, 0.15)) {
+      back = PickOne(random, QStringList{" + ", "+", " ＋ "}) + SmallNumber(random, 1, 16);
+      if (Chance(random, 0.3)) back += separator + SmallNumber(random, 1, 16);
+    }
     out << (labelled ? testing::Token(line) + QStringLiteral("> ") : QString()) +
-               numbers.join(separator);
+               numbers.join(separator) + back;
   }
   return out.join(lineBreak) + (Chance(random, 0.2) ? lineBreak : QString());
 }

@@ -23,6 +23,12 @@ const QString kTickets = QStringLiteral(
     "02> 31 25 19 12 01 02\n"
     "03> 04 05 06 08 09 10");
 
+// 6 of 33 is 双色球's red zone: tickets without their blue ball are checked on the reds alone.
+const QString kRulesLine = QStringLiteral(
+    "双色球奖级据《中国福利彩票双色球游戏规则（中国福彩网转载）》（2018-10-12），"
+    "以官方开奖公告为准");
+const QString kRedsOnly = QStringLiteral("开奖号码没有蓝球，只对了红球，奖级无法判断：");
+
 ui::Edit* DrawBox(QDialog& dialog) { return dialog.findChild<ui::Edit*>("draw-numbers"); }
 
 QPushButton* Button(QDialog& dialog, QDialogButtonBox::StandardButton which) {
@@ -62,13 +68,18 @@ TEST_F(DrawDialogRound, TheOutputsTicketsAreCheckedAgainstTheDraw) {
   EXPECT_EQ(boxes.Seen()[0].title, "Quorvane");
   EXPECT_EQ(boxes.Seen()[0].icon, QMessageBox::NoIcon);
   EXPECT_EQ(boxes.Seen()[0].text,
-            "开奖号码：03 07 12 19 25 31\n共3注\n中6个：1注（01）\n中5个：0注\n"
-            "中4个：1注（02）\n中3个：0注\n中2个：0注\n中1个：0注\n中0个：1注");
+            "开奖号码：03 07 12 19 25 31\n共3注 ¥6\n" + kRedsOnly +
+                "\n中6个：1注（01）\n中5个：0注\n"
+                "中4个：1注（02）\n中3个：0注\n中2个：0注\n中1个：0注\n中0个：1注\n" +
+                kRulesLine);
   EXPECT_EQ(Output(), kTickets);
 }
 
 TEST_F(DrawDialogRound, ARefusedDrawKeepsTheDialogOpenWithTheTextAsTypedAndTheFocusInItsBox) {
-  OutputArea()->setPlainText(kTickets);
+  // Tickets of 6 of 20: no game's, and the range their header names.
+  QString tickets = kTickets;
+  tickets.replace(QStringLiteral("33选6"), QStringLiteral("20选6"));
+  OutputArea()->setPlainText(tickets);
   Box("Edit19")->setFocus(Qt::TabFocusReason);
   Box("Edit26")->setText("20");
   const struct {
@@ -180,8 +191,8 @@ TEST_F(DrawDialogRound, APastedDrawIsReadAsOneDrawAsTheFilterRowReadsIt) {
     ASSERT_EQ(shown.size(), static_cast<qsizetype>(i + 1));
     EXPECT_EQ(shown[i], pastes[i].text);
     ASSERT_EQ(boxes.Seen().size(), i + 1);
-    EXPECT_TRUE(
-        boxes.Seen()[i].text.startsWith("开奖号码：03 07 12 19 25 31\n共3注\n中6个：1注（01）"))
+    EXPECT_TRUE(boxes.Seen()[i].text.startsWith("开奖号码：03 07 12 19 25 31\n共3注 ¥6\n" +
+                                                kRedsOnly + "\n中6个：1注（01）"))
         << boxes.Seen()[i].text.toStdString();
   }
 }
@@ -224,7 +235,7 @@ TEST_F(DrawDialogRound, WithoutTicketsOrWithoutARangeNoDrawIsAskedFor) {
   } cases[] = {
       {"my notes", "33", "机选结果中没有可对奖的号码!\n有1行没有对奖：\n无法识别：1行（第1行）"},
       {"33选6随机选号结果\n01> 01 02 03 04 05 40", "33",
-       "机选结果中没有可对奖的号码!\n有1行没有对奖：\n号码不在01到33之间：1行（01）"},
+       "机选结果中没有可对奖的号码!\n有1行没有对奖：\n红球号码不在01到33之间：1行（01）"},
       {"", "33", "机选结果中没有可对奖的号码!"},
       {kTickets, "ab", "'ab' is not a valid integer value."},
   };
@@ -241,6 +252,56 @@ TEST_F(DrawDialogRound, WithoutTicketsOrWithoutARangeNoDrawIsAskedFor) {
     EXPECT_EQ(Output(), c.output);
   }
   EXPECT_EQ(player.Opened(), 0);
+}
+
+// For 双色球 the official result, pasted as players copy it, gives each ticket's tier, the fixed
+// amounts and the cost; a blue ball out of its range is refused saying so, the dialog kept open.
+TEST_F(DrawDialogRound, TheOfficialResultGivesTheTiersTheAmountsAndTheCost) {
+  OutputArea()->setPlainText(
+      "33选6随机选号结果\n01> 03 09 14 22 27 31 + 08\n02> 03 09 14 22 27 01 + 16\n"
+      "03> 01 02 04 05 06 07 + 08\n04> 01 02 03 04 05 06 07 + 08 16");
+  Box("Edit26")->setText("12");  // the header's range counts, not what the box says now
+  const QString answer =
+      QStringLiteral(
+          "开奖号码：03 09 14 22 27 31 + 08\n"
+          "共17注 ¥34\n"
+          "一等奖（浮动）：1注（01）\n"
+          "二等奖（浮动）：0注\n"
+          "三等奖（¥3000）：0注\n"
+          "四等奖（¥200）：1注（02）\n"
+          "五等奖（¥10）：0注\n"
+          "六等奖（¥5）：8注（03 04）\n"
+          "未中奖：7注\n"
+          "固定奖金合计：¥240；另有1注一等奖为浮动奖金，金额以当期开奖公告为准\n") +
+      kRulesLine;
+  const struct {
+    QString pasted;
+    QString refusal;
+  } pastes[] = {
+      {"03 09 14 22 27 31+17", "蓝球号码17不在01到16之间!"},
+      {"03 09 14 22 27 31+08", ""},
+      {"红球：03 09 14 22 27 31 蓝球：08", ""},
+      {"03 09 14 22 27 31 08", ""},
+      {"开奖号码：０３，０９，１４，２２，２７，３１＋０８", ""},
+  };
+  BoxRecorder boxes;
+  int round = 0;
+  DialogPlayer player(kDialog, [&](QDialog& dialog) {
+    const auto& paste = pastes[round++];
+    DrawBox(dialog)->clear();
+    QGuiApplication::clipboard()->setText(paste.pasted);
+    QTest::keyClick(DrawBox(dialog), Qt::Key_V, Qt::ControlModifier);
+    QTest::mouseClick(Button(dialog, QDialogButtonBox::Ok), Qt::LeftButton);
+    EXPECT_EQ(dialog.isVisible(), !paste.refusal.isEmpty());
+    if (dialog.isVisible()) dialog.reject();
+  });
+  for (std::size_t i = 0; i < std::size(pastes); ++i) {
+    SCOPED_TRACE(pastes[i].pasted.toStdString());
+    ASSERT_EQ(ChooseInOutput("check-draw").outcome, Choice::Outcome::Chosen);
+    Settle(boxes, i + 1);
+    ASSERT_EQ(boxes.Seen().size(), i + 1);
+    EXPECT_EQ(boxes.Seen()[i].text, pastes[i].refusal.isEmpty() ? answer : pastes[i].refusal);
+  }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "core/tickets/TicketCoverage.h"
 #include "core/tickets/TicketLines.h"
 #include "core/tickets/TicketPaste.h"
+#include "core/tickets/TierCheck.h"
 #include "core/tickets/WheelPick.h"
 #include "ui/app/Application.h"
 #include "ui/dialogs/DrawDialog.h"
@@ -26,6 +27,7 @@
 #include "ui/widgets/MenuEntries.h"
 #include "ui/widgets/PasteGuard.h"
 #include "ui/window/BatchFilter.h"
+#include "ui/window/GameChoice.h"
 #include "ui/window/RoundKeeper.h"
 
 namespace quorvane::ui {
@@ -133,6 +135,7 @@ void TForm1::AddOutputEntries(MenuEntries& entries, QPoint at) {
   };
   for (const auto& entry : kWholeOutput)
     entries.Add(entry.name, QString::fromUtf8(entry.text), Handler(entry.click));
+  GameChoice::AddMenu(entries, controls_.Edit26->Text(), controls_.Edit27->Text());
 }
 
 // The keys are shown beside the entries; the output area's own actions take them.
@@ -289,13 +292,16 @@ void TForm1::FilterEveryTicketClick() {
 }
 
 void TForm1::CheckDrawClick() {
-  const TicketLines tickets =
-      ReadTicketLines(controls_.Memo1->Text(), ParseInteger(controls_.Edit26->Text()));
-  if (tickets.tickets.empty()) return ShowInformation(DrawCheck(tickets, {}).Answer());
-  DrawDialog dialog(this, tickets.basicCount, tickets.perTicket, lastDraw_);
+  // A choice the boxes no longer fit is dropped first; the tickets' header names their game.
+  GameChoice::Played(controls_.Edit26->Text(), controls_.Edit27->Text());
+  const TicketLines tickets = ReadCheckedLines(
+      controls_.Memo1->Text(), ParseInteger(controls_.Edit26->Text()), GameChoice::Chosen());
+  if (tickets.tickets.empty()) return ShowInformation(CheckAnswer(tickets, {}));
+  DrawDialog dialog(this, tickets.game != nullptr ? *tickets.game : GameById(GameId::Custom),
+                    tickets.basicCount, tickets.perTicket, lastDraw_);
   if (dialog.exec() != QDialog::Accepted) return;
   lastDraw_ = dialog.Text();
-  ShowInformation(DrawCheck(tickets, dialog.Numbers()).Answer());
+  ShowInformation(CheckAnswer(tickets, dialog.Draw()));
 }
 
 void TForm1::AnalyseTicketsClick() {
