@@ -376,6 +376,18 @@ std::string ImportAnswer(const HistoryReading& reading, const HistoryMerge& merg
   return text;
 }
 
+HistoryImport ImportHistory(const std::vector<Draw>& kept, std::string_view text,
+                            const DrawShape& shape) {
+  const HistoryReading reading = ReadHistory(text, shape);
+  HistoryMerge merge = MergeHistory(kept, reading);
+  HistoryImport import;
+  import.answer = ImportAnswer(reading, merge, shape);
+  import.changed = merge.conflicts.empty() && merge.history != kept;
+  import.history = std::move(merge.history);
+  import.addedIssues = std::move(merge.addedIssues);
+  return import;
+}
+
 std::string DrawLine(const Draw& draw) {
   std::string text = draw.issue;
   if (!draw.date.empty()) text += ' ' + draw.date;

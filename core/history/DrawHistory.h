@@ -74,6 +74,17 @@ HistoryMerge MergeHistory(const std::vector<Draw>& kept, const HistoryReading& r
 std::string ImportAnswer(const HistoryReading& reading, const HistoryMerge& merge,
                          const DrawShape& shape);
 
+// An import of a file's text into a kept history: the history after it, whether it changed (and
+// so is to be kept again), and the answer for the player.
+struct HistoryImport {
+  std::vector<Draw> history;
+  bool changed = false;
+  std::vector<std::string> addedIssues;
+  std::string answer;
+};
+HistoryImport ImportHistory(const std::vector<Draw>& kept, std::string_view text,
+                            const DrawShape& shape);
+
 // A draw as the program writes it: "2026001 2026-01-01 03 07 12 19 25 31 + 05".
 std::string DrawLine(const Draw& draw);
 

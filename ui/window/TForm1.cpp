@@ -101,6 +101,7 @@ void TForm1::AddMenuEntries() {
     MenuEntries entries(*menu);
     AddOutputEntries(entries, at);
     AddFileEntries(entries);
+    draws_.Add(entries, [this](std::function<void()> work) { return Handler(std::move(work)); });
   });
   AddFileShortcuts();
   connect(controls_.Edit18, &Edit::menuOpening, this,
