@@ -196,6 +196,14 @@ std::string ReadNumbers(const std::vector<std::string_view>& fields, const DrawS
     std::sort(group.begin(), group.end());
     if (auto twice = std::adjacent_find(group.begin(), group.end()); twice != group.end())
       return ZoneName(shape, z) + " " + FormatNumber(*twice) + " 出现了两次";
+    if (shape.zones[z].special) {
+      for (std::int32_t number : group) {
+        if (std::binary_search(groups[0].begin(), groups[0].end(), number)) {
+          return ZoneName(shape, z) + " " + FormatNumber(number) + " 也在" + ZoneName(shape, 0) +
+                 "中";
+        }
+      }
+    }
   }
   draw.zones = std::move(groups);
   return {};

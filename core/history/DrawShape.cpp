@@ -28,8 +28,44 @@ DrawShape SingleZoneShape(std::int32_t basicCount, std::int32_t perTicket) {
           {{"", perTicket, basicCount}}};
 }
 
-DrawShape TwoColourShape() { return {"ssq", "双色球", {{"红球", 6, 33}, {"蓝球", 1, 16}}}; }
+DrawShape ShapeOf(const Game& game) {
+  // What the rules call each zone's numbers.
+  static constexpr struct {
+    GameId id;
+    const char* key;
+    const char* front;
+    const char* back;
+    const char* special;
+  } kNames[] = {{GameId::DoubleColour, "ssq", "红球", "蓝球", ""},
+                {GameId::SuperLotto, "dlt", "前区", "后区", ""},
+                {GameId::SevenHappy, "qlc", "基本号", "", "特别号"}};
+  DrawShape shape;
+  shape.name = std::string(game.name);
+  shape.game = &game;
+  const char* names[3] = {"", "", ""};
+  for (const auto& entry : kNames) {
+    if (entry.id != game.id) continue;
+    shape.key = entry.key;
+    names[0] = entry.front;
+    names[1] = entry.back;
+    names[2] = entry.special;
+  }
+  shape.zones.push_back({names[0], game.front.count, game.front.last});
+  if (game.HasBack()) shape.zones.push_back({names[1], game.back.count, game.back.last});
+  if (game.special) shape.zones.push_back({names[2], 1, game.front.last, true});
+  return shape;
+}
 
-DrawShape BigLottoShape() { return {"dlt", "大乐透", {{"前区", 5, 35}, {"后区", 2, 12}}}; }
+DrawShape TwoColourShape() { return ShapeOf(GameById(GameId::DoubleColour)); }
+
+DrawShape BigLottoShape() { return ShapeOf(GameById(GameId::SuperLotto)); }
+
+DrawShape SevenHappyShape() { return ShapeOf(GameById(GameId::SevenHappy)); }
+
+DrawShape ShapeForBoxes(std::int32_t basicCount, std::int32_t perTicket) {
+  const Game& game = InferGame(basicCount, perTicket);
+  if (game.id != GameId::Custom) return ShapeOf(game);
+  return SingleZoneShape(basicCount, perTicket);
+}
 
 }  // namespace quorvane

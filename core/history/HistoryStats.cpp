@@ -172,7 +172,9 @@ HistoryStats CountNumbers(const std::vector<Draw>& history, const DrawShape& sha
       counts.longestGap = std::max(counts.longestGap, count.gap);
     }
     counts.longestGapChance = SomeGapChance(zone.high, zone.count, counts.longestGap);
-    if (n > 0 && zone.count < zone.high) {
+    // A 特别号 is drawn from what the first zone left, so its counts are not apart from that
+    // zone's: it is shown, but left out of the test.
+    if (n > 0 && zone.count < zone.high && !zone.special) {
       const double variance = counts.expected * (1 - p) * zone.high / (zone.high - 1.0);
       counts.chiSquare = squares / variance;
       counts.degrees = zone.high - 1;
@@ -206,6 +208,10 @@ std::string TestLine(const HistoryStats& stats) {
         "与随机抽取不相符（随机抽取出现这样大的偏差的机会是 " + PercentText(stats.pValue) + "）";
   }
   if (stats.fewDraws) text += "；期数少，检验只是粗略的";
+  if (std::any_of(stats.zones.begin(), stats.zones.end(),
+                  [](const ZoneCounts& zone) { return zone.zone.special; })) {
+    text += "（特别号不计入检验）";
+  }
   return text + "。";
 }
 

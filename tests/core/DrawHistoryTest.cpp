@@ -166,5 +166,14 @@ TEST(ReadHistory, ReadsTheWindowsOneZoneDraws) {
             "号码 34 超出 01-33");
 }
 
+TEST(ReadHistory, TakesASpecialNumberApartFromTheFirstZone) {
+  const HistoryReading reading = ReadHistory(
+      "2026001 01 02 03 04 05 06 07 08\n2026002 01 02 03 04 05 06 07 + 07\n", SevenHappyShape());
+  ASSERT_EQ(reading.draws.size(), 1u);
+  EXPECT_EQ(reading.draws[0].zones, (Zones{{1, 2, 3, 4, 5, 6, 7}, {8}}));
+  ASSERT_EQ(reading.unread.size(), 1u);
+  EXPECT_EQ(reading.unread[0].why, "特别号 07 也在基本号中");
+}
+
 }  // namespace
 }  // namespace quorvane
