@@ -82,14 +82,8 @@ std::optional<std::vector<KeptBet>> ReadBets(std::string_view bytes, const DrawS
 BetStanding StandingOf(const KeptBet& bet, const std::vector<Draw>& history,
                        const DrawShape& shape) {
   BetStanding standing{bet, ReadBetLines(bet.tickets, shape), std::nullopt, {}};
-  const auto draw = std::lower_bound(
-      history.begin(), history.end(), bet.issue,
-      [](const Draw& d, const std::string& issue) { return IssueBefore(d.issue, issue); });
-  std::vector<Draw> draws;
-  if (draw != history.end() && !IssueBefore(bet.issue, draw->issue)) {
-    standing.draw = *draw;
-    draws.push_back(*draw);
-  }
+  const std::vector<Draw> draws = DrawOfIssue(history, bet.issue);
+  if (!draws.empty()) standing.draw = draws.front();
   standing.result = CheckBets(shape, standing.lines, draws);
   return standing;
 }

@@ -261,6 +261,10 @@ constexpr std::string_view kEndMark = "end ";
 
 }  // namespace
 
+std::optional<std::string> ReadIssue(std::string_view field) {
+  return IssueOf(OrdinaryDigits(field));
+}
+
 bool IssueBefore(std::string_view a, std::string_view b) {
   a.remove_prefix(std::min(a.find_first_not_of('0'), a.size()));
   b.remove_prefix(std::min(b.find_first_not_of('0'), b.size()));
@@ -394,6 +398,19 @@ HistoryImport ImportHistory(const std::vector<Draw>& kept, std::string_view text
   import.history = std::move(merge.history);
   import.addedIssues = std::move(merge.addedIssues);
   return import;
+}
+
+std::vector<Draw> DrawOfIssue(const std::vector<Draw>& history, std::string_view issue) {
+  const auto at = std::lower_bound(
+      history.begin(), history.end(), issue,
+      [](const Draw& draw, std::string_view wanted) { return IssueBefore(draw.issue, wanted); });
+  if (at == history.end() || IssueBefore(issue, at->issue)) return {};
+  return {*at};
+}
+
+std::vector<Draw> NewestDraws(const std::vector<Draw>& history, std::size_t last) {
+  return {history.end() - static_cast<std::ptrdiff_t>(std::min(last, history.size())),
+          history.end()};
 }
 
 std::string DrawLine(const Draw& draw) {

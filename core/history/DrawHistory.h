@@ -20,6 +20,10 @@ struct Draw {
   bool operator==(const Draw&) const = default;
 };
 
+// The 期号 a field names ("2026001", "2026001期", "第2026001期"), digits only; nothing for
+// anything else, or for fewer than five digits without 第 or 期 around them.
+std::optional<std::string> ReadIssue(std::string_view field);
+
 // Whether 期 `a` comes before 期 `b` (as numbers: "999" before "2026001").
 bool IssueBefore(std::string_view a, std::string_view b);
 
@@ -84,6 +88,10 @@ struct HistoryImport {
 };
 HistoryImport ImportHistory(const std::vector<Draw>& kept, std::string_view text,
                             const DrawShape& shape);
+
+// The draw of 期 `issue` (none when the history lacks it), or the newest `last` draws.
+std::vector<Draw> DrawOfIssue(const std::vector<Draw>& history, std::string_view issue);
+std::vector<Draw> NewestDraws(const std::vector<Draw>& history, std::size_t last);
 
 // A draw as the program writes it: "2026001 2026-01-01 03 07 12 19 25 31 + 05".
 std::string DrawLine(const Draw& draw);

@@ -4,12 +4,16 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QStandardPaths>
 
+#include "core/history/BetBook.h"
 #include "core/history/DrawHistory.h"
 #include "core/numbers/NumberText.h"
 #include "ui/dialogs/AnswerDialog.h"
+#include "ui/dialogs/BetsDialog.h"
+#include "ui/dialogs/HistoryCheckDialog.h"
 #include "ui/dialogs/HistoryStatsDialog.h"
 #include "ui/dialogs/MessageBoxes.h"
 #include "ui/widgets/MenuEntries.h"
@@ -36,6 +40,10 @@ QString NoHistory(const DrawShape& shape) {
       .arg(FromUtf8(shape.name));
 }
 
+QString NoBets(const DrawShape& shape) {
+  return QStringLiteral("机选结果中没有%1的投注号码。").arg(FromUtf8(shape.name));
+}
+
 }  // namespace
 
 HistoryEntries::HistoryEntries(QWidget* owner, PickForm& pick) : owner_(owner), pick_(pick) {}
@@ -50,6 +58,9 @@ void HistoryEntries::Add(MenuEntries& entries, const Runner& run) {
       {"import-history", "导入开奖历史…", &HistoryEntries::ImportClick},
       {"export-history", "导出开奖历史…", &HistoryEntries::ExportClick},
       {"number-stats", "号码统计…", &HistoryEntries::StatsClick},
+      {"check-history", "按开奖历史对奖…", &HistoryEntries::CheckClick},
+      {"keep-bet", "记为投注…", &HistoryEntries::KeepBetClick},
+      {"kept-bets", "我的投注…", &HistoryEntries::BetsClick},
   };
   for (const auto& entry : kEntries) {
     QAction* action = menu.addAction(QString::fromUtf8(entry.text));
@@ -60,13 +71,19 @@ void HistoryEntries::Add(MenuEntries& entries, const Runner& run) {
 }
 
 std::vector<DrawShape> HistoryEntries::Shapes() {
-  std::vector<DrawShape> shapes = {TwoColourShape(), BigLottoShape()};
+  std::vector<DrawShape> shapes;
+  for (const Game& game : AllGames())
+    if (game.id != GameId::Custom) shapes.push_back(ShapeOf(game));
   try {
     const std::int32_t basic = ParseInteger(pick_.BasicCount().Text());
     const std::int32_t per = ParseInteger(pick_.PerTicket().Text());
-    if (per >= 1 && per < basic && basic <= 99) shapes.push_back(SingleZoneShape(basic, per));
+    if (per >= 1 && per < basic && basic <= 99) {
+      DrawShape own = ShapeForBoxes(basic, per);
+      if (lastShape_.empty()) lastShape_ = own.key;
+      if (own.game->id == GameId::Custom) shapes.push_back(std::move(own));
+    }
   } catch (const ConversionError&) {
-    // Boxes that hold no number offer the two-zone games alone.
+    // Boxes that hold no number offer the games alone.
   }
   return shapes;
 }
@@ -114,6 +131,8 @@ void HistoryEntries::Import(const DrawShape& shape, const QString& path) {
     answer += QStringLiteral("开奖历史没能保存到“%1”，下次启动时不会有这些开奖号码。\n")
                   .arg(QDir::toNativeSeparators(HistoryKeeper::FilePath(shape)));
   }
+  answer += FromUtf8(
+      ArrivedBets(HistoryKeeper::KeptBets(shape), import.addedIssues, import.history, shape));
   ShowAnswer(owner_, QStringLiteral("导入开奖历史"), answer.trimmed());
 }
 
@@ -140,6 +159,67 @@ void HistoryEntries::StatsClick() {
   if (history.empty()) return ShowInformationBox(owner_, NoHistory(*shape));
   HistoryStatsDialog dialog(owner_, *shape, std::move(history));
   dialog.exec();
+}
+
+void HistoryEntries::CheckClick() {
+  const auto shape = AskShape(QStringLiteral("按开奖历史对奖"));
+  if (!shape) return;
+  std::vector<Draw> history = HistoryKeeper::Kept(*shape);
+  if (history.empty()) return ShowInformationBox(owner_, NoHistory(*shape));
+  BetLines bets = ReadBetLines(pick_.Output().Text(), *shape);
+  if (bets.lines.empty()) return ShowInformationBox(owner_, NoBets(*shape));
+  HistoryCheckDialog dialog(owner_, *shape, std::move(bets), std::move(history));
+  dialog.exec();
+}
+
+void HistoryEntries::KeepBetClick() {
+  const auto shape = AskShape(QStringLiteral("记为投注"));
+  if (!shape) return;
+  if (ReadBetLines(pick_.Output().Text(), *shape).lines.empty())
+    return ShowInformationBox(owner_, NoBets(*shape));
+  QInputDialog dialog(owner_);
+  dialog.setObjectName(QStringLiteral("bet-issue-dialog"));
+  dialog.setWindowTitle(QStringLiteral("记为投注"));
+  dialog.setLabelText(QStringLiteral("%1 投注的期号：").arg(FromUtf8(shape->name)));
+  dialog.setTextValue(FromUtf8(NextIssue(HistoryKeeper::Kept(*shape))));
+  if (dialog.exec() != QDialog::Accepted) return;
+  const auto issue = ReadIssue(dialog.textValue().trimmed().toStdString());
+  if (!issue) {
+    return ShowInformationBox(
+        owner_,
+        QStringLiteral("“%1”不是期号：请写期号的数字，如 2026001。").arg(dialog.textValue()));
+  }
+  KeepBet(*shape, *issue);
+}
+
+void HistoryEntries::KeepBet(const DrawShape& shape, const std::string& issue) {
+  std::vector<KeptBet> bets = HistoryKeeper::KeptBets(shape);
+  bets.push_back({issue, pick_.Output().Text()});
+  if (!HistoryKeeper::KeepBets(shape, bets)) {
+    return ShowErrorBox(QStringLiteral("投注没能保存到“%1”。")
+                            .arg(QDir::toNativeSeparators(HistoryKeeper::BetsPath(shape))));
+  }
+  const BetStanding standing = StandingOf(bets.back(), HistoryKeeper::Kept(shape), shape);
+  ShowInformationBox(owner_,
+                     QStringLiteral("已记下：%1").arg(FromUtf8(BetSummary(standing, shape))));
+}
+
+void HistoryEntries::BetsClick() {
+  const auto shape = AskShape(QStringLiteral("我的投注"));
+  if (!shape) return;
+  std::vector<KeptBet> bets = HistoryKeeper::KeptBets(*shape);
+  if (bets.empty()) {
+    return ShowInformationBox(
+        owner_, QStringLiteral("还没有记下%1的投注：机选结果中的号码可用“记为投注…”记下。")
+                    .arg(FromUtf8(shape->name)));
+  }
+  BetsDialog dialog(owner_, *shape, std::move(bets), HistoryKeeper::Kept(*shape));
+  dialog.exec();
+  if (dialog.Changed() && !HistoryKeeper::KeepBets(*shape, dialog.Bets())) {
+    ShowErrorBox(QStringLiteral("投注没能保存到“%1”。")
+                     .arg(QDir::toNativeSeparators(HistoryKeeper::BetsPath(*shape))));
+  }
+  if (dialog.Opened()) pick_.Output().SetText(*dialog.Opened());
 }
 
 }  // namespace quorvane::ui

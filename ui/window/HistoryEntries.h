@@ -16,7 +16,8 @@ namespace quorvane::ui {
 class MenuEntries;
 
 // The output area's 开奖历史 entries: importing a file of draws into a game's kept history,
-// exporting it, and its 号码统计. Each asks for the game first: the two-zone games or the
+// exporting it, its 号码统计, the output's tickets checked against its draws, and the bets kept
+// per 期. Each asks for the game first: the two-zone games or the
 // window's own k of N.
 class HistoryEntries {
  public:
@@ -32,14 +33,20 @@ class HistoryEntries {
   void ImportClick();  // 导入开奖历史…
   void ExportClick();  // 导出开奖历史…
   void StatsClick();   // 号码统计…
+  void CheckClick();   // 按开奖历史对奖…: the output's tickets against the history's draws
+  void KeepBetClick();  // 记为投注…: the output's tickets as the bet for a 期
+  void BetsClick();     // 我的投注…
 
-  // The games a history is kept for: 双色球, 大乐透, then the window's k of N when its boxes
-  // hold one.
+  // The games a history is kept for: those the program knows by their rules, then the window's
+  // own k of N when its boxes make no such game. The game of the boxes is offered first.
   std::vector<DrawShape> Shapes();
 
   // Imports the file at `path` into the history of `shape`, keeps the history and tells the
-  // player what was taken and what was not.
+  // player what was taken and what was not, and how the kept bets whose draws it brought fared.
   void Import(const DrawShape& shape, const QString& path);
+
+  // Keeps the output's tickets as the bet of `shape` for 期 `issue`, and tells the player.
+  void KeepBet(const DrawShape& shape, const std::string& issue);
 
  private:
   std::optional<DrawShape> AskShape(const QString& title);

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "core/history/BetBook.h"
 #include "core/history/DrawHistory.h"
 #include "core/history/DrawShape.h"
 
@@ -11,7 +12,8 @@ namespace quorvane::ui {
 
 // Keeps each game's draw history in a file of the application-data folder, beside the kept
 // round ("history-ssq" for 双色球). A file is replaced whole (written beside it, then renamed over
-// it), so a kill in the middle of a write leaves the history kept before.
+// it), so a kill in the middle of a write leaves the history kept before. The bets kept for its
+// draws are beside it, kept the same way.
 class HistoryKeeper {
  public:
   // The history kept for `shape`; none when there is no file yet. A damaged file is renamed
@@ -22,6 +24,11 @@ class HistoryKeeper {
   static bool Keep(const DrawShape& shape, const std::vector<Draw>& history);
 
   static QString FilePath(const DrawShape& shape);
+
+  // The bets kept for the game's draws ("bets-ssq"), as its history is kept.
+  static std::vector<KeptBet> KeptBets(const DrawShape& shape);
+  static bool KeepBets(const DrawShape& shape, const std::vector<KeptBet>& bets);
+  static QString BetsPath(const DrawShape& shape);
 };
 
 }  // namespace quorvane::ui
