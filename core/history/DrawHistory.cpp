@@ -318,6 +318,7 @@ HistoryReading ReadHistory(std::string_view text, const DrawShape& shape) {
   for (const auto& [issue, index] : seen) {
     reading.draws.push_back(std::move(read[index].draw));
     reading.lines.push_back(read[index].line);
+    reading.texts.push_back(std::move(read[index].text));
   }
   return reading;
 }
@@ -340,7 +341,7 @@ HistoryMerge MergeHistory(const std::vector<Draw>& kept, const HistoryReading& r
         ++merge.known;
       } else {
         merge.conflicts.push_back(
-            {draw.issue, {0, DrawLine(*old), ""}, {reading.lines[i], DrawLine(draw), ""}});
+            {draw.issue, {0, DrawLine(*old), ""}, {reading.lines[i], reading.texts[i], ""}});
         ++old;
       }
       continue;

@@ -45,6 +45,7 @@ struct IssueConflict {
 struct HistoryReading {
   std::vector<Draw> draws;         // ascending by 期, each 期 once
   std::vector<std::size_t> lines;  // the line each draw was first read from
+  std::vector<std::string> texts;  // and that line as the file has it
   std::size_t headers = 0;         // lines before the first draw that name no 期 (a header)
   std::size_t merged = 0;          // lines that repeated a draw read before
   std::vector<UnreadLine> unread;
