@@ -126,6 +126,12 @@ void AddLine(const DrawShape& shape, const BetLine& line, const Draw& draw,
     hits.backHits = Hits(line.zones[1], draw.zones[1]);
   }
   if (game.special) hits.specialHeld = Hits(line.zones[0], draw.zones.back()) > 0;
+  if (hits.frontCount == game.front.count && hits.backCount == game.back.count) {
+    // A single 注, as most lines are: its one tier.
+    ++won[TierOf(game, hits.frontHits, hits.backHits, hits.specialHeld)
+              .value_or(game.tiers.size())];
+    return;
+  }
   const std::vector<std::uint64_t> counts = TierCountsOfLine(game, hits);
   for (std::size_t level = 0; level < counts.size(); ++level)
     won[level] += counts[level];

@@ -29,6 +29,12 @@ std::string Fields(std::string_view line) {
   std::string out;
   out.reserve(text.size() + 8);
   for (std::size_t i = 0; i < text.size();) {
+    // Digits and the dates' marks are most of a file: past them without a look at the marks.
+    const char c = text[i];
+    if ((c >= '0' && c <= '9') || c == '-' || c == '/') {
+      out += text[i++];
+      continue;
+    }
     bool replaced = false;
     for (const auto& mark : kMarks) {
       if (text.compare(i, mark.from.size(), mark.from) == 0) {
