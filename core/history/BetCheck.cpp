@@ -103,38 +103,25 @@ int Hits(const std::vector<std::int32_t>& line, const std::vector<std::int32_t>&
   return hits;
 }
 
-// The levels the 注 of one line reach in one draw, added to `won`.
-void AddLine(const DrawShape& shape, const BetLine& line, const Draw& draw,
+// The levels the 注 of one line of a game without tiers reach in one draw, added to `won`: every
+// choice of k of the line's numbers, i of its hits and k - i of its misses.
+void AddHits(const DrawShape& shape, const BetLine& line, const Draw& draw,
              std::vector<std::uint64_t>& won) {
-  const Game& game = *shape.game;
-  if (!HasTiers(shape)) {
-    // Every choice of k of the line's numbers: i of its hits and k - i of its misses.
-    const int k = shape.zones[0].count;
-    const int count = static_cast<int>(line.zones[0].size());
-    const int hits = Hits(line.zones[0], draw.zones[0]);
-    for (int i = 0; i <= k; ++i) {
-      won[static_cast<std::size_t>(k - i)] +=
-          static_cast<std::uint64_t>(Choose(hits, i) * Choose(count - hits, k - i));
-    }
-    return;
+  const int k = shape.zones[0].count;
+  const int count = static_cast<int>(line.zones[0].size());
+  const int hits = Hits(line.zones[0], draw.zones[0]);
+  for (int i = 0; i <= k; ++i) {
+    won[static_cast<std::size_t>(k - i)] +=
+        static_cast<std::uint64_t>(Choose(hits, i) * Choose(count - hits, k - i));
   }
-  LineHits hits;
-  hits.frontCount = static_cast<int>(line.zones[0].size());
-  hits.frontHits = Hits(line.zones[0], draw.zones[0]);
-  if (game.HasBack()) {
-    hits.backCount = static_cast<int>(line.zones[1].size());
-    hits.backHits = Hits(line.zones[1], draw.zones[1]);
-  }
-  if (game.special) hits.specialHeld = Hits(line.zones[0], draw.zones.back()) > 0;
-  if (hits.frontCount == game.front.count && hits.backCount == game.back.count) {
-    // A single 注, as most lines are: its one tier.
-    ++won[TierOf(game, hits.frontHits, hits.backHits, hits.specialHeld)
-              .value_or(game.tiers.size())];
-    return;
-  }
-  const std::vector<std::uint64_t> counts = TierCountsOfLine(game, hits);
-  for (std::size_t level = 0; level < counts.size(); ++level)
-    won[level] += counts[level];
+}
+
+GameDraw GameDrawOf(const Game& game, const Draw& draw) {
+  GameDraw out;
+  out.front = draw.zones[0];
+  if (game.HasBack()) out.back = draw.zones[1];
+  if (game.special) out.special = draw.zones.back().front();
+  return out;
 }
 
 std::string Fixed(double value, int digits) {
@@ -228,9 +215,23 @@ BetResult CheckBets(const DrawShape& shape, const BetLines& bets, const std::vec
   result.bets = bets.bets;
   const std::vector<double> chances = LevelChances(shape);
   result.won.assign(chances.size(), 0);
-  for (const Draw& draw : draws)
+  if (HasTiers(shape)) {
+    const Game& game = *shape.game;
+    std::vector<TicketLine> tickets;
     for (const BetLine& line : bets.lines)
-      AddLine(shape, line, draw, result.won);
+      tickets.push_back(
+          {"", line.zones[0], game.HasBack() ? line.zones[1] : std::vector<std::int32_t>{}});
+    for (const Draw& draw : draws) {
+      const TierTally tally = TallyTiers(game, tickets, GameDrawOf(game, draw));
+      for (std::size_t level = 0; level < tally.bets.size(); ++level)
+        result.won[level] += tally.bets[level];
+      result.fixedWon += tally.fixedPrizes;
+    }
+  } else {
+    for (const Draw& draw : draws)
+      for (const BetLine& line : bets.lines)
+        AddHits(shape, line, draw, result.won);
+  }
   for (double chance : chances)
     result.expected.push_back(static_cast<double>(bets.bets) * chance *
                               static_cast<double>(draws.size()));
@@ -238,20 +239,10 @@ BetResult CheckBets(const DrawShape& shape, const BetLines& bets, const std::vec
   result.floating.assign(chances.size(), false);
   if (HasTiers(shape)) {
     for (std::size_t tier = 0; tier < shape.game->tiers.size(); ++tier) {
-      if (const auto prize = FixedPrizeOf(*shape.game, tier))
-        result.fixedWon += static_cast<std::int64_t>(result.won[tier]) * *prize;
-      else
-        result.floating[tier] = true;
+      result.floating[tier] = !FixedPrizeOf(*shape.game, tier).has_value();
     }
   }
   return result;
-}
-
-std::string YuanText(std::int64_t yuan) {
-  std::string digits = std::to_string(yuan < 0 ? -yuan : yuan);
-  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
-    digits.insert(static_cast<std::size_t>(at), ",");
-  return (yuan < 0 ? "-" : "") + digits + " 元";
 }
 
 std::string BetAnswer(const BetResult& result, const DrawShape& shape) {

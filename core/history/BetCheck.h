@@ -8,6 +8,7 @@
 
 #include "core/history/DrawHistory.h"
 #include "core/history/DrawShape.h"
+#include "core/tickets/TierCheck.h"
 
 namespace quorvane {
 
@@ -36,9 +37,9 @@ std::vector<std::string> LevelNames(const DrawShape& shape);
 // The exact chance a single 注 has of each level in one draw, counted from the rules.
 std::vector<double> LevelChances(const DrawShape& shape);
 
-// How the bets fared against draws: for each level the 注 that reached it, the chance alone
-// expected (注 × the level's chance × draws), what was spent, and the fixed prizes won; the tiers
-// won whose prize is 浮动 are named, never valued.
+// How the bets fared against draws, each draw checked as 对奖 checks it (TallyTiers): for each
+// level the 注 that reached it, the chance alone expected (注 × the level's chance × draws), what
+// was spent, and the fixed prizes won; the tiers won whose prize is 浮动 are named, never valued.
 struct BetResult {
   std::size_t draws = 0;
   std::uint64_t bets = 0;  // 注 a draw
@@ -54,8 +55,5 @@ BetResult CheckBets(const DrawShape& shape, const BetLines& bets, const std::vec
 // The answer for the player: the draws and 注 checked, each level won against its expectation,
 // the 浮动 tiers named, and the total spent against the fixed prizes won.
 std::string BetAnswer(const BetResult& result, const DrawShape& shape);
-
-// "1,234 元".
-std::string YuanText(std::int64_t yuan);
 
 }  // namespace quorvane

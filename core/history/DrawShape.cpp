@@ -29,30 +29,21 @@ DrawShape SingleZoneShape(std::int32_t basicCount, std::int32_t perTicket) {
 }
 
 DrawShape ShapeOf(const Game& game) {
-  // What the rules call each zone's numbers.
   static constexpr struct {
     GameId id;
     const char* key;
-    const char* front;
-    const char* back;
-    const char* special;
-  } kNames[] = {{GameId::DoubleColour, "ssq", "红球", "蓝球", ""},
-                {GameId::SuperLotto, "dlt", "前区", "后区", ""},
-                {GameId::SevenHappy, "qlc", "基本号", "", "特别号"}};
+  } kKeys[] = {
+      {GameId::DoubleColour, "ssq"}, {GameId::SuperLotto, "dlt"}, {GameId::SevenHappy, "qlc"}};
   DrawShape shape;
+  for (const auto& entry : kKeys)
+    if (entry.id == game.id) shape.key = entry.key;
   shape.name = std::string(game.name);
   shape.game = &game;
-  const char* names[3] = {"", "", ""};
-  for (const auto& entry : kNames) {
-    if (entry.id != game.id) continue;
-    shape.key = entry.key;
-    names[0] = entry.front;
-    names[1] = entry.back;
-    names[2] = entry.special;
-  }
-  shape.zones.push_back({names[0], game.front.count, game.front.last});
-  if (game.HasBack()) shape.zones.push_back({names[1], game.back.count, game.back.last});
-  if (game.special) shape.zones.push_back({names[2], 1, game.front.last, true});
+  shape.zones.push_back({std::string(game.frontName), game.front.count, game.front.last});
+  if (game.HasBack())
+    shape.zones.push_back({std::string(game.backName), game.back.count, game.back.last});
+  if (game.special)
+    shape.zones.push_back({std::string(game.specialName), 1, game.front.last, true});
   return shape;
 }
 

@@ -38,13 +38,12 @@ TEST(BetBook, ABetIsCheckedOnceItsDrawIsInTheHistory) {
   const KeptBet waiting{"2026003", "01> 01 02 03 04 05 07 + 16\n"};
   const BetStanding standing = StandingOf(won, kHistory, shape);
   ASSERT_TRUE(standing.draw.has_value());
-  EXPECT_EQ(
-      BetSummary(standing, shape),
-      "第2026002期  2 注  4 元  开奖 01 02 03 04 05 06 + 16  中：三等奖 1 注；固定奖金 3,000 元");
+  EXPECT_EQ(BetSummary(standing, shape),
+            "第2026002期  2 注  ¥4  开奖 01 02 03 04 05 06 + 16  中：三等奖 1 注；固定奖金 ¥3000");
   EXPECT_EQ(BetSummary(StandingOf(waiting, kHistory, shape), shape),
-            "第2026003期  1 注  2 元  未开奖");
+            "第2026003期  1 注  ¥2  未开奖");
   EXPECT_EQ(BetTotals({standing, StandingOf(waiting, kHistory, shape)}, shape),
-            "已开奖的 1 期投注：共花费 4 元，固定奖金共 3,000 元");
+            "已开奖的 1 期投注：共花费 ¥4，固定奖金共 ¥3000");
   const std::string arrived = ArrivedBets({won, waiting}, {"2026002"}, kHistory, shape);
   EXPECT_NE(arrived.find("这次导入的开奖中有你记下的投注"), std::string::npos);
   EXPECT_NE(arrived.find("第2026002期"), std::string::npos);

@@ -29,7 +29,10 @@ constexpr Game kTwoZone{.id = GameId::Custom,
                         .tiers = kTiers,
                         .ways = kTwoZoneWays,
                         .payoutPercent = 50,
-                        .source = {}};
+                        .source = {},
+                        .frontName = "前区",
+                        .backName = "后区",
+                        .specialName = "特别号"};
 constexpr Game kSpecial{.id = GameId::Custom,
                         .name = "特别号",
                         .front = {3, 7},
@@ -40,7 +43,10 @@ constexpr Game kSpecial{.id = GameId::Custom,
                         .tiers = kTiers,
                         .ways = kSpecialWays,
                         .payoutPercent = 50,
-                        .source = {}};
+                        .source = {},
+                        .frontName = "前区",
+                        .backName = "后区",
+                        .specialName = "特别号"};
 
 DrawShape TwoZone() { return {"t2", "两区", {{"前区", 3, 7}, {"后区", 1, 3}}, &kTwoZone}; }
 DrawShape WithSpecial() {
@@ -164,10 +170,9 @@ TEST(BetCheck, TheAnswerNamesTheFloatingTiersAndNeverValuesThem) {
   const std::string answer = BetAnswer(result, shape);
   EXPECT_NE(answer.find("一等奖：1 注（随机期望 2.26e-07 注），浮动奖金"), std::string::npos)
       << answer;
-  EXPECT_NE(answer.find("共花费 8 元，固定奖金共 5 元；另中一等奖、二等奖，为浮动奖金"),
+  EXPECT_NE(answer.find("共花费 ¥8，固定奖金共 ¥5；另中一等奖、二等奖，为浮动奖金"),
             std::string::npos)
       << answer;
-  EXPECT_EQ(YuanText(1234567), "1,234,567 元");
 }
 
 }  // namespace

@@ -103,13 +103,13 @@ TEST_F(HistoryEntries, AKeptBetIsCheckedWhenItsDrawArrives) {
     BoxRecorder boxes;
     entries.KeepBet(TwoColourShape(), "2026003");
     ASSERT_EQ(boxes.Seen().size(), 1u);
-    EXPECT_EQ(boxes.Seen()[0].text, "已记下：第2026003期  2 注  4 元  未开奖");
+    EXPECT_EQ(boxes.Seen()[0].text, "已记下：第2026003期  2 注  ¥4  未开奖");
   }
   const QString answer = Import(Write("third.txt", "2026003 03 07 12 19 25 31 + 05\n"));
   EXPECT_TRUE(answer.contains("这次导入的开奖中有你记下的投注")) << answer.toStdString();
   // 5 reds and the blue: 三等奖, ¥3000; the other 注 none.
   EXPECT_TRUE(answer.contains(
-      "第2026003期  2 注  4 元  开奖 03 07 12 19 25 31 + 05  中：三等奖 1 注；固定奖金 3,000 元"))
+      "第2026003期  2 注  ¥4  开奖 03 07 12 19 25 31 + 05  中：三等奖 1 注；固定奖金 ¥3000"))
       << answer.toStdString();
   ASSERT_EQ(ui::HistoryKeeper::KeptBets(TwoColourShape()).size(), 1u);
 }

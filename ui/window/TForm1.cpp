@@ -15,6 +15,7 @@
 #include "core/tickets/TicketCoverage.h"
 #include "core/tickets/TicketLines.h"
 #include "core/tickets/TicketPaste.h"
+#include "core/tickets/TierCheck.h"
 #include "core/tickets/WheelPick.h"
 #include "ui/app/Application.h"
 #include "ui/dialogs/DrawDialog.h"
@@ -134,6 +135,7 @@ void TForm1::AddOutputEntries(MenuEntries& entries, QPoint at) {
   };
   for (const auto& entry : kWholeOutput)
     entries.Add(entry.name, QString::fromUtf8(entry.text), Handler(entry.click));
+  games_.AddMenu(entries, controls_.Edit26->Text(), controls_.Edit27->Text());
 }
 
 // The keys are shown beside the entries; the output area's own actions take them.
@@ -290,13 +292,15 @@ void TForm1::FilterEveryTicketClick() {
 }
 
 void TForm1::CheckDrawClick() {
+  const Game& game = games_.Played(controls_.Edit26->Text(), controls_.Edit27->Text());
   const TicketLines tickets =
-      ReadTicketLines(controls_.Memo1->Text(), ParseInteger(controls_.Edit26->Text()));
-  if (tickets.tickets.empty()) return ShowInformation(DrawCheck(tickets, {}).Answer());
-  DrawDialog dialog(this, tickets.basicCount, tickets.perTicket, lastDraw_);
+      ReadCheckedLines(controls_.Memo1->Text(), ParseInteger(controls_.Edit26->Text()), game);
+  if (tickets.tickets.empty()) return ShowInformation(CheckAnswer(tickets, {}));
+  DrawDialog dialog(this, tickets.game ? *tickets.game : GameById(GameId::Custom),
+                    tickets.basicCount, tickets.perTicket, lastDraw_);
   if (dialog.exec() != QDialog::Accepted) return;
   lastDraw_ = dialog.Text();
-  ShowInformation(DrawCheck(tickets, dialog.Numbers()).Answer());
+  ShowInformation(CheckAnswer(tickets, dialog.Draw()));
 }
 
 void TForm1::AnalyseTicketsClick() {
