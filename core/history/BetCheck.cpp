@@ -116,14 +116,6 @@ void AddHits(const DrawShape& shape, const BetLine& line, const Draw& draw,
   }
 }
 
-GameDraw GameDrawOf(const Game& game, const Draw& draw) {
-  GameDraw out;
-  out.front = draw.zones[0];
-  if (game.HasBack()) out.back = draw.zones[1];
-  if (game.special) out.special = draw.zones.back().front();
-  return out;
-}
-
 std::string Fixed(double value, int digits) {
   char text[64];
   std::snprintf(text, sizeof text, "%.*f", digits, value);
@@ -209,6 +201,15 @@ std::vector<double> LevelChances(const DrawShape& shape) {
   return chances;
 }
 
+GameDraw GameDrawOf(const DrawShape& shape, const Draw& draw) {
+  const Game& game = *shape.game;
+  GameDraw out;
+  out.front = draw.zones[0];
+  if (game.HasBack()) out.back = draw.zones[1];
+  if (game.special) out.special = draw.zones.back().front();
+  return out;
+}
+
 BetResult CheckBets(const DrawShape& shape, const BetLines& bets, const std::vector<Draw>& draws) {
   BetResult result;
   result.draws = draws.size();
@@ -222,7 +223,7 @@ BetResult CheckBets(const DrawShape& shape, const BetLines& bets, const std::vec
       tickets.push_back(
           {"", line.zones[0], game.HasBack() ? line.zones[1] : std::vector<std::int32_t>{}});
     for (const Draw& draw : draws) {
-      const TierTally tally = TallyTiers(game, tickets, GameDrawOf(game, draw));
+      const TierTally tally = TallyTiers(game, tickets, GameDrawOf(shape, draw));
       for (std::size_t level = 0; level < tally.bets.size(); ++level)
         result.won[level] += tally.bets[level];
       result.fixedWon += tally.fixedPrizes;

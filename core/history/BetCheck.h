@@ -50,6 +50,9 @@ struct BetResult {
   std::vector<bool> floating;  // a level whose prize only the draw's announcement gives
 };
 
+// A draw of the history as 对奖 takes it.
+GameDraw GameDrawOf(const DrawShape& shape, const Draw& draw);
+
 BetResult CheckBets(const DrawShape& shape, const BetLines& bets, const std::vector<Draw>& draws);
 
 // The answer for the player: the draws and 注 checked, each level won against its expectation,

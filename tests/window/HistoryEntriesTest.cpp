@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include "core/history/DrawHistory.h"
+#include "core/tickets/GameDraw.h"
 #include "testing/ModalBoxes.h"
 #include "testing/RoundWindow.h"
 #include "testing/StringPickForm.h"
@@ -112,6 +113,17 @@ TEST_F(HistoryEntries, AKeptBetIsCheckedWhenItsDrawArrives) {
       "第2026003期  2 注  ¥4  开奖 03 07 12 19 25 31 + 05  中：三等奖 1 注；固定奖金 ¥3000"))
       << answer.toStdString();
   ASSERT_EQ(ui::HistoryKeeper::KeptBets(TwoColourShape()).size(), 1u);
+}
+
+TEST_F(HistoryEntries, TheNewestDrawIsOfferedToTheDrawCheck) {
+  EXPECT_EQ(ui::HistoryEntries::NewestDraw(GameById(GameId::DoubleColour)), "");
+  Import(Write("first.txt", kFile.toUtf8()));
+  const QString newest = ui::HistoryEntries::NewestDraw(GameById(GameId::DoubleColour));
+  EXPECT_EQ(newest, "01 02 03 04 05 06 + 16");
+  const GameDrawReading reading =
+      ReadGameDraw(newest.toStdString(), GameById(GameId::DoubleColour));
+  EXPECT_TRUE(reading.refusal.empty()) << reading.refusal;
+  EXPECT_EQ(ui::HistoryEntries::NewestDraw(GameById(GameId::SuperLotto)), "");
 }
 
 TEST_F(HistoryEntries, TheGamesOfferedFollowTheWindowsBoxes) {

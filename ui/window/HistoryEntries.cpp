@@ -11,6 +11,7 @@
 #include "core/history/BetBook.h"
 #include "core/history/DrawHistory.h"
 #include "core/numbers/NumberText.h"
+#include "core/tickets/GameDraw.h"
 #include "ui/dialogs/AnswerDialog.h"
 #include "ui/dialogs/BetsDialog.h"
 #include "ui/dialogs/HistoryCheckDialog.h"
@@ -159,6 +160,14 @@ void HistoryEntries::StatsClick() {
   if (history.empty()) return ShowInformationBox(owner_, NoHistory(*shape));
   HistoryStatsDialog dialog(owner_, *shape, std::move(history));
   dialog.exec();
+}
+
+QString HistoryEntries::NewestDraw(const Game& game) {
+  if (!game.HasTiers()) return {};
+  const DrawShape shape = ShapeOf(game);
+  const std::vector<Draw> history = HistoryKeeper::Kept(shape);
+  if (history.empty()) return {};
+  return FromUtf8(GameDrawText(game, GameDrawOf(shape, history.back())));
 }
 
 void HistoryEntries::CheckClick() {

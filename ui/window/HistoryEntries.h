@@ -45,6 +45,9 @@ class HistoryEntries {
   // player what was taken and what was not, and how the kept bets whose draws it brought fared.
   void Import(const DrawShape& shape, const QString& path);
 
+  // The newest draw of `game`'s history as 对奖's draw box takes it; empty without one.
+  static QString NewestDraw(const Game& game);
+
   // Keeps the output's tickets as the bet of `shape` for 期 `issue`, and tells the player.
   void KeepBet(const DrawShape& shape, const std::string& issue);
 

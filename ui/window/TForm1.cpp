@@ -296,8 +296,10 @@ void TForm1::CheckDrawClick() {
   const TicketLines tickets =
       ReadCheckedLines(controls_.Memo1->Text(), ParseInteger(controls_.Edit26->Text()), game);
   if (tickets.tickets.empty()) return ShowInformation(CheckAnswer(tickets, {}));
-  DrawDialog dialog(this, tickets.game ? *tickets.game : GameById(GameId::Custom),
-                    tickets.basicCount, tickets.perTicket, lastDraw_);
+  const Game& checked = tickets.game ? *tickets.game : GameById(GameId::Custom);
+  // The first time, the newest draw of the game's history, when there is one.
+  DrawDialog dialog(this, checked, tickets.basicCount, tickets.perTicket,
+                    lastDraw_.isEmpty() ? HistoryEntries::NewestDraw(checked) : lastDraw_);
   if (dialog.exec() != QDialog::Accepted) return;
   lastDraw_ = dialog.Text();
   ShowInformation(CheckAnswer(tickets, dialog.Draw()));
