@@ -271,6 +271,16 @@ std::optional<std::string> ReadIssue(std::string_view field) {
   return IssueOf(OrdinaryDigits(field));
 }
 
+IssuedText SplitIssue(std::string_view text) {
+  const std::string fields = Fields(text);
+  const std::size_t start = fields.find_first_not_of(' ');
+  if (start == std::string::npos) return {{}, std::string(text)};
+  const std::size_t end = std::min(fields.find(' ', start), fields.size());
+  const auto issue = IssueOf(std::string_view(fields).substr(start, end - start));
+  if (!issue) return {{}, std::string(text)};
+  return {*issue, fields.substr(end)};
+}
+
 bool IssueBefore(std::string_view a, std::string_view b) {
   a.remove_prefix(std::min(a.find_first_not_of('0'), a.size()));
   b.remove_prefix(std::min(b.find_first_not_of('0'), b.size()));
@@ -393,6 +403,26 @@ std::string ImportAnswer(const HistoryReading& reading, const HistoryMerge& merg
       text += "  " + LineName(line) + "（" + line.why + "）\n";
   }
   return text;
+}
+
+DrawJoin JoinDraw(const std::vector<Draw>& kept, const Draw& draw, const DrawShape& shape) {
+  HistoryReading reading;
+  reading.draws = {draw};
+  reading.lines = {1};
+  reading.texts = {DrawLine(draw)};
+  HistoryMerge merge = MergeHistory(kept, reading);
+  DrawJoin join;
+  if (!merge.conflicts.empty()) {
+    join.history = kept;
+    join.answer = "第" + draw.issue + "期没有加入" + shape.name + "的开奖历史：已保存的是 " +
+                  merge.conflicts.front().first.text + "，这次是 " + DrawLine(draw) + "。";
+    return join;
+  }
+  join.changed = merge.added > 0;
+  join.answer = join.changed ? "第" + draw.issue + "期已加入" + shape.name + "的开奖历史。"
+                             : "第" + draw.issue + "期已在开奖历史中。";
+  join.history = std::move(merge.history);
+  return join;
 }
 
 HistoryImport ImportHistory(const std::vector<Draw>& kept, std::string_view text,

@@ -24,6 +24,14 @@ struct Draw {
 // anything else, or for fewer than five digits without 第 or 期 around them.
 std::optional<std::string> ReadIssue(std::string_view field);
 
+// A draw typed with its 期号 in front ("2026001 03 07 12 19 25 31+05", "第2026001期：…"): the
+// 期号 and the rest of the text; no 期号 and the whole text when the first field is none.
+struct IssuedText {
+  std::string issue;
+  std::string rest;
+};
+IssuedText SplitIssue(std::string_view text);
+
 // Whether 期 `a` comes before 期 `b` (as numbers: "999" before "2026001").
 bool IssueBefore(std::string_view a, std::string_view b);
 
@@ -78,6 +86,15 @@ HistoryMerge MergeHistory(const std::vector<Draw>& kept, const HistoryReading& r
 // line not taken with why; or, when it was refused, each conflict's two lines.
 std::string ImportAnswer(const HistoryReading& reading, const HistoryMerge& merge,
                          const DrawShape& shape);
+
+// A draw of 期 `draw.issue` joined to `kept`: the history after it and what the player is told
+// ("第2026001期已加入开奖历史。"), or `kept` as it was and the two draws of a conflict named.
+struct DrawJoin {
+  std::vector<Draw> history;
+  bool changed = false;
+  std::string answer;
+};
+DrawJoin JoinDraw(const std::vector<Draw>& kept, const Draw& draw, const DrawShape& shape);
 
 // An import of a file's text into a kept history: the history after it, whether it changed (and
 // so is to be kept again), and the answer for the player.

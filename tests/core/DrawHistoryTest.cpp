@@ -126,6 +126,43 @@ TEST(MergeHistory, AddsNewDrawsAndRefusesAKeptDrawWithOtherNumbers) {
             std::string::npos);
 }
 
+TEST(SplitIssue, TakesAnIssueInFrontOfATypedDraw) {
+  const struct {
+    const char* text;
+    const char* issue;
+    const char* rest;
+  } cases[] = {
+      {"2026001 03 07 12 19 25 31+05", "2026001", " 03 07 12 19 25 31 + 05"},
+      {"第2026001期：03 07 12 19 25 31", "2026001", " 03 07 12 19 25 31"},
+      {"03 07 12 19 25 31", "", "03 07 12 19 25 31"},
+      {"", "", ""},
+  };
+  for (const auto& c : cases) {
+    const IssuedText split = SplitIssue(c.text);
+    EXPECT_EQ(split.issue, c.issue) << c.text;
+    EXPECT_EQ(split.rest, c.rest) << c.text;
+  }
+}
+
+TEST(JoinDraw, AddsANewIssueAndRefusesOtherNumbersForAKeptOne) {
+  const std::vector<Draw> kept = {{"2026001", "", kDrawn}};
+  const DrawJoin added =
+      JoinDraw(kept, {"2026002", "", {{1, 2, 3, 4, 5, 6}, {7}}}, TwoColourShape());
+  EXPECT_TRUE(added.changed);
+  EXPECT_EQ(added.history.size(), 2u);
+  EXPECT_EQ(added.answer, "第2026002期已加入双色球的开奖历史。");
+  const DrawJoin known = JoinDraw(kept, kept[0], TwoColourShape());
+  EXPECT_FALSE(known.changed);
+  EXPECT_EQ(known.answer, "第2026001期已在开奖历史中。");
+  const DrawJoin refused =
+      JoinDraw(kept, {"2026001", "", {{1, 2, 3, 4, 5, 6}, {7}}}, TwoColourShape());
+  EXPECT_FALSE(refused.changed);
+  EXPECT_EQ(refused.history, kept);
+  EXPECT_EQ(refused.answer,
+            "第2026001期没有加入双色球的开奖历史：已保存的是 2026001 03 07 12 19 25 31 + 05，"
+            "这次是 2026001 01 02 03 04 05 06 + 07。");
+}
+
 TEST(IssueBefore, OrdersIssuesAsNumbers) {
   EXPECT_TRUE(IssueBefore("99999", "2026001"));
   EXPECT_TRUE(IssueBefore("2025153", "2026001"));

@@ -8,6 +8,7 @@
 #include "testing/ModalBoxes.h"
 #include "testing/RoundWindow.h"
 #include "testing/StringPickForm.h"
+#include "ui/dialogs/DrawDialog.h"
 #include "ui/window/HistoryEntries.h"
 #include "ui/window/HistoryKeeper.h"
 
@@ -124,6 +125,28 @@ TEST_F(HistoryEntries, TheNewestDrawIsOfferedToTheDrawCheck) {
       ReadGameDraw(newest.toStdString(), GameById(GameId::DoubleColour));
   EXPECT_TRUE(reading.refusal.empty()) << reading.refusal;
   EXPECT_EQ(ui::HistoryEntries::NewestDraw(GameById(GameId::SuperLotto)), "");
+}
+
+TEST_F(HistoryEntries, ADrawTypedWithItsIssueIntoTheDrawCheckJoinsTheHistory) {
+  const Game& game = GameById(GameId::DoubleColour);
+  ui::DrawDialog dialog(nullptr, game, 33, 6, QStringLiteral("第2026007期 03 07 12 19 25 31 + 05"));
+  dialog.accept();
+  ASSERT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(dialog.Issue(), "2026007");
+  EXPECT_EQ(dialog.Draw().back, std::vector<std::int32_t>{5});
+  EXPECT_EQ(ui::HistoryEntries::JoinDraw(game, 33, 6, dialog.Issue(), dialog.Draw()),
+            "第2026007期已加入双色球的开奖历史。");
+  ASSERT_EQ(ui::HistoryKeeper::Kept(TwoColourShape()).size(), 1u);
+  GameDraw front = dialog.Draw();
+  front.back.clear();
+  EXPECT_EQ(ui::HistoryEntries::JoinDraw(game, 33, 6, "2026008", front),
+            "第2026008期的开奖号码不全，没有加入开奖历史。");
+  // The window's own k of N keeps its history too.
+  GameDraw custom;
+  custom.front = {1, 2, 3, 4, 5};
+  EXPECT_EQ(ui::HistoryEntries::JoinDraw(GameById(GameId::Custom), 20, 5, "26001", custom),
+            "第26001期已加入20选5的开奖历史。");
+  EXPECT_EQ(ui::HistoryKeeper::Kept(SingleZoneShape(20, 5)).size(), 1u);
 }
 
 TEST_F(HistoryEntries, TheGamesOfferedFollowTheWindowsBoxes) {

@@ -170,6 +170,23 @@ QString HistoryEntries::NewestDraw(const Game& game) {
   return FromUtf8(GameDrawText(game, GameDrawOf(shape, history.back())));
 }
 
+QString HistoryEntries::JoinDraw(const Game& game, std::int32_t basicCount, std::int32_t perTicket,
+                                 const std::string& issue, const GameDraw& draw) {
+  const DrawShape shape = game.HasTiers() ? ShapeOf(game) : SingleZoneShape(basicCount, perTicket);
+  Draw joined{issue, "", {draw.front}};
+  if (game.HasBack()) joined.zones.push_back(draw.back);
+  if (game.special && draw.special) joined.zones.push_back({*draw.special});
+  if (!draw.Whole(game) && game.HasTiers()) {
+    return QStringLiteral("第%1期的开奖号码不全，没有加入开奖历史。").arg(FromUtf8(issue));
+  }
+  DrawJoin join = quorvane::JoinDraw(HistoryKeeper::Kept(shape), joined, shape);
+  if (join.changed && !HistoryKeeper::Keep(shape, join.history)) {
+    return QStringLiteral("开奖历史没能保存到“%1”。")
+        .arg(QDir::toNativeSeparators(HistoryKeeper::FilePath(shape)));
+  }
+  return FromUtf8(join.answer);
+}
+
 void HistoryEntries::CheckClick() {
   const auto shape = AskShape(QStringLiteral("按开奖历史对奖"));
   if (!shape) return;

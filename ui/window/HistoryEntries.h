@@ -8,6 +8,7 @@
 
 #include "core/forms/PickForm.h"
 #include "core/history/DrawShape.h"
+#include "core/tickets/GameDraw.h"
 
 class QWidget;
 
@@ -47,6 +48,11 @@ class HistoryEntries {
 
   // The newest draw of `game`'s history as 对奖's draw box takes it; empty without one.
   static QString NewestDraw(const Game& game);
+
+  // Joins a draw typed into 对奖 with its 期号 to the history of its game (`game`, or 自定义 k of
+  // N), and says what became of it.
+  static QString JoinDraw(const Game& game, std::int32_t basicCount, std::int32_t perTicket,
+                          const std::string& issue, const GameDraw& draw);
 
   // Keeps the output's tickets as the bet of `shape` for 期 `issue`, and tells the player.
   void KeepBet(const DrawShape& shape, const std::string& issue);

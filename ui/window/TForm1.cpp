@@ -302,7 +302,13 @@ void TForm1::CheckDrawClick() {
                     lastDraw_.isEmpty() ? HistoryEntries::NewestDraw(checked) : lastDraw_);
   if (dialog.exec() != QDialog::Accepted) return;
   lastDraw_ = dialog.Text();
-  ShowInformation(CheckAnswer(tickets, dialog.Draw()));
+  std::string answer = CheckAnswer(tickets, dialog.Draw());
+  if (!dialog.Issue().empty()) {
+    answer += "\n" + HistoryEntries::JoinDraw(checked, tickets.basicCount, tickets.perTicket,
+                                              dialog.Issue(), dialog.Draw())
+                         .toStdString();
+  }
+  ShowInformation(answer);
 }
 
 void TForm1::AnalyseTicketsClick() {
