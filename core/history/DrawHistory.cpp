@@ -20,7 +20,7 @@ constexpr struct {
   std::string_view to;
 } kMarks[] = {{"，", " "},   {"、", " "},  {"；", " "},   {"：", " "}, {"　", " "}, {"｜", " | "},
               {"＋", " + "}, {"+", " + "}, {"|", " | "},  {",", " "},  {";", " "},  {":", " "},
-              {"\t", " "},   {"\r", " "},  {"（", " （"}, {"(", " ("}};
+              {"\t", " "},   {"\r", " "},  {"（", " （"}, {"(", " ("}, {"\"", " "}};
 
 constexpr std::string_view kWeekdays[] = {"星期", "周", "(", "（"};
 
@@ -151,11 +151,14 @@ struct LineReading {
   std::optional<std::string> issue;  // nothing when the first field is no 期号
   Draw draw;
   std::string why;  // empty when the line gave a draw
+  bool extraColumns = false;
 };
 
 // The zones' numbers of a line's fields after its 期号 and date, or why they are not a draw.
+// A spreadsheet's further columns (sales, the pool) after a whole draw written by position are
+// passed over, when the first of them cannot be one more number: more digits, or not digits.
 std::string ReadNumbers(const std::vector<std::string_view>& fields, const DrawShape& shape,
-                        Draw& draw) {
+                        Draw& draw, bool& extraColumns) {
   std::vector<std::vector<std::int32_t>> groups(1);
   bool marked = false;
   for (std::string_view field : fields) {
@@ -163,6 +166,11 @@ std::string ReadNumbers(const std::vector<std::string_view>& fields, const DrawS
       marked = true;
       groups.emplace_back();
       continue;
+    }
+    if (!marked && groups[0].size() == static_cast<std::size_t>(shape.Numbers()) &&
+        (!AllDigits(field) || field.size() > 2)) {
+      extraColumns = true;
+      break;
     }
     if (!AllDigits(field) || field.size() > kLongestNumber)
       return "“" + std::string(field) + "”不是号码";
@@ -237,7 +245,7 @@ LineReading ReadLine(std::string_view line, const DrawShape& shape) {
     if (next < fields.size() && IsWeekday(fields[next])) ++next;
   }
   reading.why = ReadNumbers({fields.begin() + static_cast<std::ptrdiff_t>(next), fields.end()},
-                            shape, reading.draw);
+                            shape, reading.draw, reading.extraColumns);
   return reading;
 }
 
@@ -316,6 +324,7 @@ HistoryReading ReadHistory(std::string_view text, const DrawShape& shape) {
       reading.unread.push_back({number, std::string(line), std::move(got.why)});
       continue;
     }
+    if (got.extraColumns) ++reading.extraColumns;
     auto [it, added] = seen.try_emplace(got.draw.issue, read.size());
     if (added) {
       read.push_back({std::move(got.draw), number, std::string(line)});
@@ -394,6 +403,10 @@ std::string ImportAnswer(const HistoryReading& reading, const HistoryMerge& merg
       text += "文件中重复的 " + std::to_string(reading.merged) +
               " 行（同一期、同样的号码）合为一期。\n";
     }
+  }
+  if (reading.extraColumns > 0) {
+    text += std::to_string(reading.extraColumns) +
+            " 行在开奖号码之后还有其他列（如销售额、奖池），这些列没有读入。\n";
   }
   if (reading.headers > 0)
     text += "跳过了开头的 " + std::to_string(reading.headers) + " 行表头。\n";

@@ -56,13 +56,15 @@ struct HistoryReading {
   std::vector<std::string> texts;  // and that line as the file has it
   std::size_t headers = 0;         // lines before the first draw that name no 期 (a header)
   std::size_t merged = 0;          // lines that repeated a draw read before
+  std::size_t extraColumns = 0;    // lines with further columns after the draw, passed over
   std::vector<UnreadLine> unread;
   std::vector<IssueConflict> conflicts;
 };
 
 // Reads one draw a line: the 期号 ("2026001", "2026001期", "第2026001期"), a date where there is
 // one ("2026-01-01", "2026/1/1", "2026年1月1日", a weekday after it passed over), then the
-// numbers of each zone, the zones apart by "+" or "|" or by position. Blanks, tabs, commas and
+// numbers of each zone, the zones apart by "+" or "|" or by position (further columns after a
+// draw by position, such as sales, passed over and counted). Blanks, tabs, commas and
 // Chinese punctuation separate fields; full-width digits are digits. Blank lines are passed over,
 // and so are the lines before the first draw that name no 期; every other line that does not give
 // a draw of `shape` is named with why.

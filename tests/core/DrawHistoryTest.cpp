@@ -29,6 +29,8 @@ TEST(ReadHistory, ReadsEveryShapeOfLine) {
       {"2026001 3 7 12 19 25 31 5", ""},
       {"  2026001、03、07、12、19、25、31；05  \r", ""},
       {"2026001 03 07 12 19 25 31｜05", ""},
+      {"2026001,2026-01-01,\"03,07,12,19,25,31\",\"05\"", "2026-01-01"},
+      {"2026001 2026-01-01 03 07 12 19 25 31 05 356789012 1,234,567元", "2026-01-01"},
   };
   for (const auto& c : cases) {
     const HistoryReading reading = ReadHistory(c.line, TwoColourShape());
@@ -69,6 +71,17 @@ TEST(ReadHistory, NamesEveryLineItDoesNotTakeWithWhy) {
     EXPECT_EQ(reading.unread[i].text, cases[i].line);
     EXPECT_EQ(reading.unread[i].why, cases[i].why);
   }
+  // Further columns are passed over only after a whole draw, and only when they cannot be a
+  // number too many.
+  const HistoryReading columns =
+      ReadHistory("2026001 03 07 12 19 25 31 05 123456789 0.5\n2026002 03 07 12 19 25 31 05 06\n",
+                  TwoColourShape());
+  EXPECT_EQ(columns.extraColumns, 1u);
+  ASSERT_EQ(columns.unread.size(), 1u);
+  EXPECT_EQ(columns.unread[0].why, "号码有 8 个，应为 7 个（红球 6 个 + 蓝球 1 个）");
+  EXPECT_NE(ImportAnswer(columns, MergeHistory({}, columns), TwoColourShape())
+                .find("1 行在开奖号码之后还有其他列（如销售额、奖池），这些列没有读入"),
+            std::string::npos);
   // A header is only what comes before the first draw; the first line read wrong stops it.
   EXPECT_EQ(ReadHistory("2026001 03 07 12 19 25 31\n期号\n", TwoColourShape()).unread.size(), 2u);
 }
