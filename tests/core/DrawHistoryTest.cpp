@@ -216,6 +216,15 @@ TEST(ReadHistory, ReadsTheWindowsOneZoneDraws) {
             "号码 34 超出 01-33");
 }
 
+TEST(ReadHistory, ReadsEachGamesZones) {
+  const HistoryReading big = ReadHistory(
+      "2026001 01 02 03 04 35 + 06 12\n2026002 01 02 03 04 05 06 13\n", BigLottoShape());
+  ASSERT_EQ(big.draws.size(), 1u);
+  EXPECT_EQ(big.draws[0].zones, (Zones{{1, 2, 3, 4, 35}, {6, 12}}));
+  ASSERT_EQ(big.unread.size(), 1u);
+  EXPECT_EQ(big.unread[0].why, "后区 13 超出 01-12");
+}
+
 TEST(ReadHistory, TakesASpecialNumberApartFromTheFirstZone) {
   const HistoryReading reading = ReadHistory(
       "2026001 01 02 03 04 05 06 07 08\n2026002 01 02 03 04 05 06 07 + 07\n", SevenHappyShape());
