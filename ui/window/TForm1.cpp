@@ -27,6 +27,7 @@
 #include "ui/widgets/MenuEntries.h"
 #include "ui/widgets/PasteGuard.h"
 #include "ui/window/BatchFilter.h"
+#include "ui/window/GameChoice.h"
 #include "ui/window/RoundKeeper.h"
 
 namespace quorvane::ui {
@@ -135,7 +136,7 @@ void TForm1::AddOutputEntries(MenuEntries& entries, QPoint at) {
   };
   for (const auto& entry : kWholeOutput)
     entries.Add(entry.name, QString::fromUtf8(entry.text), Handler(entry.click));
-  games_.AddMenu(entries, controls_.Edit26->Text(), controls_.Edit27->Text());
+  GameChoice::AddMenu(entries, controls_.Edit26->Text(), controls_.Edit27->Text());
 }
 
 // The keys are shown beside the entries; the output area's own actions take them.
@@ -292,9 +293,10 @@ void TForm1::FilterEveryTicketClick() {
 }
 
 void TForm1::CheckDrawClick() {
-  const Game& game = games_.Played(controls_.Edit26->Text(), controls_.Edit27->Text());
-  const TicketLines tickets =
-      ReadCheckedLines(controls_.Memo1->Text(), ParseInteger(controls_.Edit26->Text()), game);
+  // A choice the boxes no longer fit is dropped first; the tickets' header names their game.
+  GameChoice::Played(controls_.Edit26->Text(), controls_.Edit27->Text());
+  const TicketLines tickets = ReadCheckedLines(
+      controls_.Memo1->Text(), ParseInteger(controls_.Edit26->Text()), GameChoice::Chosen());
   if (tickets.tickets.empty()) return ShowInformation(CheckAnswer(tickets, {}));
   const Game& checked = tickets.game ? *tickets.game : GameById(GameId::Custom);
   // The first time, the newest draw of the game's history, when there is one.
