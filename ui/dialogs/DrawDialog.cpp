@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "core/history/DrawHistory.h"
 #include "core/tickets/DrawCheck.h"
 #include "core/tickets/GameDraw.h"
 #include "ui/dialogs/MessageBoxes.h"
@@ -54,13 +55,16 @@ DrawDialog::DrawDialog(QWidget* owner, const Game& game, std::int32_t basicCount
 QString DrawDialog::Text() const { return box_->text(); }
 
 void DrawDialog::accept() {
-  GameDrawReading draw = ReadDrawFor(box_->Text(), game_, basicCount_, perTicket_);
+  // A 期号 in front is the draw's: 对奖 adds the draw to the history under it.
+  IssuedText typed = SplitIssue(box_->Text());
+  GameDrawReading draw = ReadDrawFor(typed.rest, game_, basicCount_, perTicket_);
   if (!draw.refusal.empty()) {
     ShowInformationBox(this, FromUtf8(draw.refusal));
     box_->setFocus(Qt::OtherFocusReason);
     return;
   }
   draw_ = std::move(draw.draw);
+  issue_ = std::move(typed.issue);
   CentredDialog::accept();
 }
 

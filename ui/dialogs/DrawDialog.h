@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/games/Game.h"
@@ -24,6 +25,8 @@ class DrawDialog : public CentredDialog {
   // The draw taken, each zone ascending; empty unless the dialog was accepted.
   const GameDraw& Draw() const { return draw_; }
   const std::vector<std::int32_t>& Numbers() const { return draw_.front; }
+  // The 期号 typed in front of the draw; empty when none was.
+  const std::string& Issue() const { return issue_; }
 
   void accept() override;
 
@@ -33,6 +36,7 @@ class DrawDialog : public CentredDialog {
   std::int32_t perTicket_;
   Edit* box_;
   GameDraw draw_;
+  std::string issue_;
 };
 
 }  // namespace quorvane::ui

@@ -103,6 +103,7 @@ void TForm1::AddMenuEntries() {
     MenuEntries entries(*menu);
     AddOutputEntries(entries, at);
     AddFileEntries(entries);
+    draws_.Add(entries, [this](std::function<void()> work) { return Handler(std::move(work)); });
   });
   AddFileShortcuts();
   connect(controls_.Edit18, &Edit::menuOpening, this,
@@ -297,11 +298,19 @@ void TForm1::CheckDrawClick() {
   const TicketLines tickets = ReadCheckedLines(
       controls_.Memo1->Text(), ParseInteger(controls_.Edit26->Text()), GameChoice::Chosen());
   if (tickets.tickets.empty()) return ShowInformation(CheckAnswer(tickets, {}));
-  DrawDialog dialog(this, tickets.game != nullptr ? *tickets.game : GameById(GameId::Custom),
-                    tickets.basicCount, tickets.perTicket, lastDraw_);
+  const Game& checked = tickets.game ? *tickets.game : GameById(GameId::Custom);
+  // The first time, the newest draw of the game's history, when there is one.
+  DrawDialog dialog(this, checked, tickets.basicCount, tickets.perTicket,
+                    lastDraw_.isEmpty() ? HistoryEntries::NewestDraw(checked) : lastDraw_);
   if (dialog.exec() != QDialog::Accepted) return;
   lastDraw_ = dialog.Text();
-  ShowInformation(CheckAnswer(tickets, dialog.Draw()));
+  std::string answer = CheckAnswer(tickets, dialog.Draw());
+  if (!dialog.Issue().empty()) {
+    answer += "\n" + HistoryEntries::JoinDraw(checked, tickets.basicCount, tickets.perTicket,
+                                              dialog.Issue(), dialog.Draw())
+                         .toStdString();
+  }
+  ShowInformation(answer);
 }
 
 void TForm1::AnalyseTicketsClick() {

@@ -12,6 +12,7 @@
 #include "core/tickets/TicketGenerator.h"
 #include "ui/dialogs/FailureReport.h"
 #include "ui/window/FormLayout.h"
+#include "ui/window/HistoryEntries.h"
 #include "ui/window/TicketFiles.h"
 
 class QAction;
@@ -98,6 +99,7 @@ class TForm1 : public QWidget, private FilterForm, private PickForm {
   QString lastDraw_;                 // offered again the next time 对奖… opens
   TicketFiles files_;
   RoundKeeper* keeper_ = nullptr;
+  HistoryEntries draws_{this, *this};  // 开奖历史
 };
 
 }  // namespace quorvane::ui
