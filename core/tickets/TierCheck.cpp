@@ -44,12 +44,15 @@ std::string NamedCount(const std::string& what, std::uint64_t bets,
   return text + "）";
 }
 
-// A line judged on its first zone alone: its 注 by their hits, as a 复式 covers them.
+// A line judged on its first zone alone: its 注 by their hits, as a 复式 covers them. Each choice
+// of the first zone's numbers is as many 注 as the line's second zone makes (two blue balls: two).
 void TallyFrontOnly(const Game& game, const TicketLine& line, int hits, TierTally& tally) {
   const int k = game.front.count;
   const int count = static_cast<int>(line.numbers.size());
+  const std::uint64_t backs =
+      line.back.empty() ? 1 : Choose(static_cast<int>(line.back.size()), game.back.count);
   for (int i = 0; i <= k; ++i) {
-    const std::uint64_t bets = Choose(hits, i) * Choose(count - hits, k - i);
+    const std::uint64_t bets = Choose(hits, i) * Choose(count - hits, k - i) * backs;
     if (bets == 0) continue;
     tally.frontOnly[i] += bets;
     tally.frontOnlyBets += bets;

@@ -188,6 +188,24 @@ TEST(TierAnswer, NamesTheLinesOfEachTierNotTheirBets) {
   EXPECT_NE(answer.find("\n固定奖金合计：¥140\n"), std::string::npos) << answer;
 }
 
+// A draw of the reds alone judges every 注 on its reds: a line with two blue balls is two 注 at
+// each choice of its reds, so the hits add up to the 注 checked and no tier is claimed at 0注.
+TEST(TierAnswer, ADrawOfTheRedsAloneCountsEveryBetOfABlueMultiple) {
+  const Game& game = GameById(GameId::DoubleColour);
+  const TicketLines lines = ReadTicketLines(
+      "01> 03 09 14 22 27 31 + 08 16\n02> 03 09 14 22 27 31 01 + 08\n03> 01 02 04 05 06 07 + 08",
+      game);
+  const GameDraw reds{{3, 9, 14, 22, 27, 31}, {}, std::nullopt};
+  const TierTally tally = TallyTiers(game, lines.tickets, reds);
+  EXPECT_EQ(tally.allBets, 2u + 7u + 1u);
+  EXPECT_EQ(tally.frontOnlyBets, tally.allBets);
+  EXPECT_EQ(tally.frontOnly, (std::vector<std::uint64_t>{1, 0, 0, 0, 0, 6, 3}));
+  const std::string answer = TierAnswer(lines, reds, tally);
+  EXPECT_EQ(answer.find("等奖"), std::string::npos) << answer;
+  EXPECT_EQ(answer.find("固定奖金合计"), std::string::npos) << answer;
+  EXPECT_NE(answer.find("\n中6个：3注（01 02）\n中5个：6注（02）\n"), std::string::npos) << answer;
+}
+
 TEST(TierAnswer, MultipleLinesCountTheirBetsAndTheSpecialNumberCounts) {
   const Game& lotto = GameById(GameId::SuperLotto);
   const TicketLines lines = ReadTicketLines("01> 01 02 03 04 05 06 + 01 02 03", lotto);
