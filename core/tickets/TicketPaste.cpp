@@ -98,11 +98,34 @@ std::optional<std::string_view> WheelHeaderLength(std::string_view line) {
   return perTicket;
 }
 
-// The mark between a ticket's two zones, "+" or the full-width "＋" an input method types.
+// Words that open an official result's first zone ("红球：03 09 …"), passed over at a line's start;
+// longer words before the words they begin with.
+constexpr std::array<std::string_view, 7> kFrontWords = {
+    "开奖号码", "基本号码", "基本号", "红球号码", "红球", "前区号码", "前区",
+};
+
+// Words after which an official result's second zone or 特别号 follows ("… 蓝球：08").
+constexpr std::array<std::string_view, 6> kZoneWords = {
+    "蓝球号码", "蓝球", "后区号码", "后区", "特别号码", "特别号",
+};
+
+// A colon after such a word, ASCII or full-width.
+constexpr std::array<std::string_view, 2> kColons = {":", "\xEF\xBC\x9A"};
+
+// The length of a word of `words` with the colon after it, if any.
+template <std::size_t Size>
+std::size_t WordLength(std::string_view text, const std::array<std::string_view, Size>& words) {
+  const std::size_t word = PrefixLength(text, words);
+  if (word == 0) return 0;
+  return word + PrefixLength(text.substr(word), kColons);
+}
+
+// The mark between a ticket's two zones: "+", the full-width "＋" an input method types, or a word
+// of an official result that names the second zone.
 std::size_t ZoneMarkLength(std::string_view text) {
   if (text.starts_with('+')) return 1;
   if (text.starts_with("\xEF\xBC\x8B")) return 3;
-  return 0;
+  return WordLength(text, kZoneWords);
 }
 
 // Reads one line into `numbers`, and the numbers after its zone mark into `back`; false when it
@@ -114,6 +137,9 @@ bool ReadLine(std::string_view line, std::vector<std::string>& numbers,
     labelled = true;
     return true;
   }
+  SkipSeparators(line);
+  const std::size_t frontWord = WordLength(line, kFrontWords);
+  line.remove_prefix(frontWord);
   SkipSeparators(line);
   // A label is a number before '>'; a '>' with nothing before it is no label.
   if (const std::size_t digits = DigitRun(line);
@@ -139,6 +165,7 @@ bool ReadLine(std::string_view line, std::vector<std::string>& numbers,
     // "12a", "3>"; "31+08" is two zones
     if (!line.empty() && SeparatorLength(line) == 0 && ZoneMarkLength(line) == 0) return false;
   }
+  if (frontWord > 0 && numbers.size() == frontStart) return false;  // "红球：" and nothing after
   return zone == &numbers || back.size() > backStart;
 }
 

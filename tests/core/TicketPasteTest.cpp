@@ -63,6 +63,13 @@ TEST(ReadTicketPaste, ASecondZoneIsKeptApartFromTheNumbers) {
       {"05+08", {"05"}, {"08"}},  // one number and its second zone: a ticket still
       {"33选6随机选号结果\n01> 01 02 + 03\n02> 04 05 + 06", {"01", "02", "04", "05"}, {"03", "06"}},
       {"01> 07 08", {"07", "08"}, {}},
+      // The official result as players copy it: its zones by their names.
+      {"红球：03 09 14 22 27 31 蓝球：08", {"03", "09", "14", "22", "27", "31"}, {"08"}},
+      {"前区 01 02 03 04 05 后区 04 11", {"01", "02", "03", "04", "05"}, {"04", "11"}},
+      {"开奖号码:01 02 03 04 05 06 07 特别号:12",
+       {"01", "02", "03", "04", "05", "06", "07"},
+       {"12"}},
+      {"红球号码 03 09蓝球号码08", {"03", "09"}, {"08"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -74,7 +81,8 @@ TEST(ReadTicketPaste, ASecondZoneIsKeptApartFromTheNumbers) {
   }
   // A "+" needs numbers on both sides, and a line has one at most.
   for (const char* text :
-       {"+ 08", "01> + 08", "01 02 +", "01 + 02 + 03", "01 ++ 02", "+", "01+", "01 + x"}) {
+       {"+ 08", "01> + 08", "01 02 +", "01 + 02 + 03", "01 ++ 02", "+", "01+", "01 + x", "红球：",
+        "红球 蓝球 08", "01 02 蓝球：", "01 蓝球 02 + 03", "蓝球：08"}) {
     SCOPED_TRACE(text);
     EXPECT_EQ(ReadTicketPaste(text).kind, Kind::Refused);
     EXPECT_EQ(TicketOfLine(text), std::nullopt);

@@ -34,11 +34,21 @@ PasteReading ReadPaste(const QString& pasted) {
   QStringList numbers;
   bool labelled = false;
   bool zoned = false;
+  // An official result's words: the first zone's at the start, the second zone's as its mark.
+  static const QRegularExpression frontWord(
+      "^(" + separators + "*)(?:开奖号码|基本号码|基本号|红球号码|红球|前区号码|前区)[:：]?");
+  static const QRegularExpression zoneWord(
+      QStringLiteral("(?:蓝球号码|蓝球|后区号码|后区|特别号码|特别号)[:：]?"));
   for (QString part : text.split(QLatin1Char('\n'))) {
     if (header.match(part).hasMatch()) {
       labelled = true;
       continue;
     }
+    if (frontWord.match(part).hasMatch()) {
+      part.replace(frontWord, QStringLiteral("\\1 "));
+      if (!digits.match(part).hasMatch()) return {PasteReading::Kind::Refused, {}};
+    }
+    part.replace(zoneWord, QStringLiteral("+"));
     if (!line.match(part).hasMatch()) return {PasteReading::Kind::Refused, {}};
     if (const auto found = label.match(part); found.hasMatch()) {
       labelled = true;
