@@ -1,11 +1,11 @@
 # Every quoted include of the core and the window runs down the layers, never up or across:
-#   the core:   forms < numbers < tickets < filter < program, with the wheel engine (wheels)
-#               below tickets and on its own (it includes only itself);
+#   the core:   forms < numbers < games < tickets < filter < program, with the wheel engine
+#               (wheels) below games and on its own (it includes only itself);
 #   the window: app < widgets < dialogs < window < main.cpp, all above the whole core.
 # A quoted include names its folder from the top of the tree; nothing of the program includes the
 # tests, the testing library, the benchmarks or the tools.
 #   cmake -DSOURCE_DIR=<top of the tree> -P IncludeLayers.cmake
-set(core_layers forms numbers wheels tickets filter program)
+set(core_layers forms numbers wheels games tickets filter program)
 set(ui_layers app widgets dialogs window)
 
 # The rank of a header or source path among all layers, core first; -1 for none.
