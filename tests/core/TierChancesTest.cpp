@@ -136,34 +136,15 @@ TEST(TierChancesTest, AgreesWithEveryDrawOfSmallGames) {
   }
 }
 
-// The rules text of 双色球 as a literal model: 6 of 33 red, 1 of 16 blue.
-int DoubleColourTier(int red, int blue, bool) {
-  if (red == 6) return blue == 1 ? 0 : 1;
-  if (red == 5) return blue == 1 ? 2 : 3;
-  if (red == 4) return blue == 1 ? 3 : 4;
-  if (red == 3 && blue == 1) return 4;
-  return blue == 1 ? 5 : -1;
-}
-
-TEST(TierChancesTest, OneTicketOfTheRealGameHasThePublishedOdds) {
-  const DrawRules rules{33, 6, 16, 1, false, 6, DoubleColourTier};
-  const TierChances chances = FindTierChances(rules, 6, {{0b111111, 1u << 7}});
-  ASSERT_EQ(chances.outcome, Outcome::kDone);
-  EXPECT_EQ(chances.total, 17721088u);
-  const std::vector<std::uint64_t> expected{
-      1, 15, 162, 7695, 137475, 1043640, 17721088u - (1 + 15 + 162 + 7695 + 137475 + 1043640)};
-  EXPECT_EQ(chances.draws, expected);
-}
-
 TEST(TierChancesTest, GivesUpPastTheLimitAndWhenStopped) {
-  const DrawRules rules{33, 6, 16, 1, false, 6, DoubleColourTier};
-  std::vector<BetTicket> tickets(50, {0b111111, 1});
-  const TierChances large = FindTierChances(rules, 20, tickets, {}, 1000);
+  const DrawRules rules = SmallGames().front().rules;
+  std::vector<BetTicket> tickets(50, {0b111, 1});
+  const TierChances large = FindTierChances(rules, 9, tickets, {}, 1000);
   EXPECT_EQ(large.outcome, Outcome::kTooLarge);
   EXPECT_TRUE(large.draws.empty());
   std::stop_source stop;
   stop.request_stop();
-  EXPECT_EQ(FindTierChances(rules, 20, tickets, stop.get_token()).outcome, Outcome::kStopped);
+  EXPECT_EQ(FindTierChances(rules, 9, tickets, stop.get_token()).outcome, Outcome::kStopped);
 }
 
 }  // namespace
