@@ -211,6 +211,16 @@ std::string PlanText(const BackZonePlan& plan) {
   return "配后区号码后共" + BetsAndCost(plan.bets, plan.cost);
 }
 
+std::string TicketsAndCost(std::uint64_t tickets, const Game& game,
+                           const std::optional<BackZoneChoice>& back) {
+  const std::string count = std::to_string(tickets) + "注";
+  if (game.price == 0) return count;
+  if (!back || back->way != BackZoneWay::kEveryCombination || !game.HasBack())
+    return BetsAndCost(tickets, CostOf(game, tickets));
+  const std::uint64_t bets = tickets * Choices(game, *back);
+  return count + "，配后区号码后" + BetsAndCost(bets, CostOf(game, bets));
+}
+
 std::string AddBackZone(std::string_view text, const Game& game, const BackZoneChoice& choice,
                         RandomSource& random) {
   const bool every = choice.way == BackZoneWay::kEveryCombination;

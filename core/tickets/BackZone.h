@@ -61,6 +61,12 @@ std::string PlanText(const BackZonePlan& plan);
 // "38注 ¥76".
 std::string BetsAndCost(std::uint64_t bets, std::int64_t cost);
 
+// How many 注 `tickets` ticket lines of k front numbers make and what they cost, once given
+// their back zone as `back` says (none for as they are): "38注 ¥76", with every combination
+// "38注，配后区号码后76注 ¥152"; only "38注" for a game without a price.
+std::string TicketsAndCost(std::uint64_t tickets, const Game& game,
+                           const std::optional<BackZoneChoice>& back);
+
 // The text with back numbers added to every ticket line that has none, written after " + " in
 // ascending order; every other line as it was. With every combination each such line becomes
 // one line a choice, the labels of all labelled lines are written anew from 01 and a wheel's

@@ -132,6 +132,19 @@ TEST(AddBackZone, EveryCombinationWritesEachChoiceAndCountsThemBeforehand) {
   EXPECT_EQ(BetsAndCost(lotto.bets, lotto.cost), "18注 ¥36");
 }
 
+TEST(TicketsAndCost, CountsTheBetsTheBackZoneMakes) {
+  EXPECT_EQ(TicketsAndCost(38, DoubleColour(), std::nullopt), "38注 ¥76");
+  EXPECT_EQ(TicketsAndCost(38, DoubleColour(), BackZoneChoice{BackZoneWay::kRandom, {}}),
+            "38注 ¥76");
+  EXPECT_EQ(
+      TicketsAndCost(38, DoubleColour(), BackZoneChoice{BackZoneWay::kEveryCombination, {1, 2}}),
+      "38注，配后区号码后76注 ¥152");
+  EXPECT_EQ(
+      TicketsAndCost(10, SuperLotto(), BackZoneChoice{BackZoneWay::kEveryCombination, {1, 2, 3}}),
+      "10注，配后区号码后30注 ¥60");
+  EXPECT_EQ(TicketsAndCost(38, GameById(GameId::Custom), std::nullopt), "38注");
+}
+
 TEST(AddBackZone, AtRandomEachTicketDrawsItsOwnUniformly) {
   RandomSource random([] { return 36u; });
   std::string text;

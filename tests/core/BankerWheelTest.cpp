@@ -39,7 +39,9 @@ TEST(ReadBankers, TakesSelectedNumbersUpToOneFewerThanATicket) {
     SCOPED_TRACE(c.text);
     const NumbersRead read = ReadBankers(c.text, numbers, 6);
     EXPECT_EQ(read.refusal, c.refusal);
-    if (read.refusal.empty()) EXPECT_EQ(read.indices, c.indices);
+    if (read.refusal.empty()) {
+      EXPECT_EQ(read.indices, c.indices);
+    }
   }
 }
 

@@ -11,12 +11,14 @@
 #include "core/numbers/NumberText.h"
 #include "core/numbers/RandomSource.h"
 #include "core/program/MenuTexts.h"
+#include "core/tickets/BackZone.h"
 #include "core/tickets/DrawCheck.h"
 #include "core/tickets/TicketCoverage.h"
 #include "core/tickets/TicketLines.h"
 #include "core/tickets/TicketPaste.h"
 #include "core/tickets/WheelPick.h"
 #include "ui/app/Application.h"
+#include "ui/dialogs/BackZoneDialog.h"
 #include "ui/dialogs/DrawDialog.h"
 #include "ui/dialogs/MessageBoxes.h"
 #include "ui/dialogs/WheelDialog.h"
@@ -133,6 +135,8 @@ void TForm1::AddOutputEntries(MenuEntries& entries, QPoint at) {
   };
   for (const auto& entry : kWholeOutput)
     entries.Add(entry.name, QString::fromUtf8(entry.text), Handler(entry.click));
+  if (PlayedGame().HasBack())
+    entries.Add("add-back-zone", QStringLiteral("配后区号码…"), Handler(&TForm1::BackZoneClick));
 }
 
 // The keys are shown beside the entries; the output area's own actions take them.
@@ -303,6 +307,28 @@ void TForm1::AnalyseTicketsClick() {
       AnalyseTickets(controls_.Memo1->Text(), ParseInteger(controls_.Edit26->Text()),
                      ParseInteger(controls_.Edit27->Text()));
   ShowInformation(CoverageAnswer(coverage));
+}
+
+// One step of the output area's own undo.
+void TForm1::BackZoneClick() {
+  const Game& game = PlayedGame();
+  const std::string text = controls_.Memo1->Text();
+  if (const BackZonePlan plan = PlanBackZone(text, game, {}); !plan.refusal.empty())
+    return ShowInformation(plan.refusal);
+  BackZoneDialog dialog(this, game, text);
+  if (dialog.exec() != QDialog::Accepted) return;
+  ProcessRandom().Reseed();
+  controls_.Memo1->ReplaceUndoably(
+      QString::fromStdString(AddBackZone(text, game, dialog.Choice(), ProcessRandom())));
+}
+
+const Game& TForm1::PlayedGame() {
+  try {
+    return InferGame(ParseInteger(controls_.Edit26->Text()),
+                     ParseInteger(controls_.Edit27->Text()));
+  } catch (const ConversionError&) {
+    return GameById(GameId::Custom);
+  }
 }
 
 void TForm1::SaveNumbersClick() {
