@@ -381,9 +381,8 @@ void TForm1::ClearRowClick() { ClearRow(*this); }
 void TForm1::WheelFromSelectedClick() {
   const auto request = ReadWheelRequest(*this, controls_.Edit28->Text());
   if (!request) return;
-  WheelDialog dialog(this, *request);
-  if (dialog.exec() == QDialog::Accepted)
-    Output().SetText(WheelText(request->numbers, *dialog.Best()));
+  WheelDialog dialog(this, *request, PlayedGame(), ProcessRandom());
+  if (dialog.exec() == QDialog::Accepted) Output().SetText(dialog.Text());
 }
 
 // A whole ticket copied from the output area pastes as one number a box; one number takes the
