@@ -209,4 +209,16 @@ std::string ValueAnswer(const Game& game, const BetValue& value) {
   return answer;
 }
 
+std::string AnalysisAnswer(const TicketCoverage& coverage, const Game& game,
+                           std::string_view text) {
+  std::string answer = CoverageAnswer(coverage);
+  if (!game.HasTiers() || !coverage.refusal.empty()) return answer;
+  const std::string count = "共" + std::to_string(coverage.tickets) + "注";
+  if (answer.starts_with(count))
+    answer.insert(count.size(), " ¥" + std::to_string(CostOf(game, coverage.tickets)));
+  const BetValue value = ValueOfTickets(text, game);
+  if (value.bets > 0) answer += "\n" + ValueAnswer(game, value);
+  return answer;
+}
+
 }  // namespace quorvane

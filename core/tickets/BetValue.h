@@ -9,6 +9,7 @@
 
 #include "core/games/Game.h"
 #include "core/tickets/BackZone.h"
+#include "core/tickets/TicketCoverage.h"
 #include "core/tickets/TierChances.h"
 
 namespace quorvane {
@@ -58,5 +59,10 @@ std::string YuanText(std::uint64_t numerator, std::uint64_t denominator);
 
 // The chance table, the expected prizes and the rules' note as lines of an answer.
 std::string ValueAnswer(const Game& game, const BetValue& value);
+
+// 保号分析's answer for a game: CoverageAnswer with the cost beside the count
+// ("共3注 ¥6，用了8个号码…") and, when some of the tickets of `text` can be judged as they would be
+// bet, what they are worth (ValueAnswer). A game without tiers answers as CoverageAnswer does.
+std::string AnalysisAnswer(const TicketCoverage& coverage, const Game& game, std::string_view text);
 
 }  // namespace quorvane

@@ -169,5 +169,25 @@ TEST(ValueAnswer, ShowsEveryTierWithTheRulesAndPromisesNothing) {
     EXPECT_EQ(answer.find(promise), std::string::npos) << promise;
 }
 
+TEST(AnalysisAnswer, AddsTheCostAndTheWorthForAGameOfTiers) {
+  const std::string text = "01> 01 02 03 04 05 06 07\n02> 01 02 03 04 05 06 08";
+  const TicketCoverage coverage = AnalyseTickets(text, 30, 7);
+  const std::string answer = AnalysisAnswer(coverage, SevenHappyGame(), text);
+  EXPECT_TRUE(answer.starts_with("共2注 ¥4，用了8个号码（01 02 03 04 05 06 07 08）\n中7保6　"))
+      << answer;
+  EXPECT_NE(
+      answer.find("\n" + ValueAnswer(SevenHappyGame(), ValueOfTickets(text, SevenHappyGame()))),
+      std::string::npos);
+  // Without tiers, and for tickets with no back zone in a two-zone game, nothing is added but
+  // the cost.
+  EXPECT_EQ(AnalysisAnswer(coverage, GameById(GameId::Custom), text), CoverageAnswer(coverage));
+  const std::string red = "01> 01 02 03 04 05 06\n02> 01 02 03 04 05 07";
+  const TicketCoverage reds = AnalyseTickets(red, 33, 6);
+  std::string expected = CoverageAnswer(reds);
+  expected.insert(std::string("共2注").size(), " ¥4");
+  EXPECT_EQ(AnalysisAnswer(reds, DoubleColourGame(), red), expected);
+  EXPECT_EQ(AnalysisAnswer(AnalyseTickets("", 33, 6), DoubleColourGame(), ""), kNoTicketsToAnalyse);
+}
+
 }  // namespace
 }  // namespace quorvane

@@ -12,6 +12,7 @@
 #include "core/numbers/RandomSource.h"
 #include "core/program/MenuTexts.h"
 #include "core/tickets/BackZone.h"
+#include "core/tickets/BetValue.h"
 #include "core/tickets/DrawCheck.h"
 #include "core/tickets/TicketCoverage.h"
 #include "core/tickets/TicketLines.h"
@@ -303,10 +304,10 @@ void TForm1::CheckDrawClick() {
 }
 
 void TForm1::AnalyseTicketsClick() {
-  const TicketCoverage coverage =
-      AnalyseTickets(controls_.Memo1->Text(), ParseInteger(controls_.Edit26->Text()),
-                     ParseInteger(controls_.Edit27->Text()));
-  ShowInformation(CoverageAnswer(coverage));
+  const std::string text = controls_.Memo1->Text();
+  const TicketCoverage coverage = AnalyseTickets(text, ParseInteger(controls_.Edit26->Text()),
+                                                 ParseInteger(controls_.Edit27->Text()));
+  ShowInformation(AnalysisAnswer(coverage, PlayedGame(), text));
 }
 
 // One step of the output area's own undo.
