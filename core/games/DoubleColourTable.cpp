@@ -35,6 +35,9 @@ constexpr Game kGame{
     .ways = kWays,
     .payoutPercent = 50,
     .source = {"中国福利彩票双色球游戏规则（中国福彩网转载）", "2018-10-12"},
+    .frontName = "红球",
+    .backName = "蓝球",
+    .specialName = "",
 };
 
 }  // namespace

@@ -21,6 +21,9 @@ constexpr Game kCustom{
     .ways = {},
     .payoutPercent = 0,
     .source = {},
+    .frontName = "号码",
+    .backName = "",
+    .specialName = "",
 };
 
 const std::array<Game, 4>& Games() {
@@ -64,6 +67,17 @@ const Game& InferGame(std::int32_t basicCount, std::int32_t perTicket) {
 bool GameFits(const Game& game, std::int32_t basicCount, std::int32_t perTicket) {
   if (game.id == GameId::Custom) return true;
   return game.front.last == basicCount && game.front.count == perTicket;
+}
+
+const Game& PlayedGame(std::string_view chosen, std::int32_t basicCount, std::int32_t perTicket) {
+  if (ChoiceFits(chosen, basicCount, perTicket) && !chosen.empty()) return GameByName(chosen);
+  return InferGame(basicCount, perTicket);
+}
+
+bool ChoiceFits(std::string_view chosen, std::int32_t basicCount, std::int32_t perTicket) {
+  if (chosen.empty()) return true;
+  const Game& game = GameByName(chosen);
+  return game.name == chosen && GameFits(game, basicCount, perTicket);
 }
 
 std::optional<std::size_t> TierOf(const Game& game, int frontHits, int backHits, bool specialHit) {

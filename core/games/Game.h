@@ -64,6 +64,10 @@ struct Game {
   std::span<const TierWay> ways;  // the tier table, highest tier first
   int payoutPercent = 0;          // 返奖率: the share of sales the rules give to prizes
   RulesSource source;
+  // What the rules call the zones' numbers: "红球" and "蓝球", "前区" and "后区", "特别号".
+  std::string_view frontName = "号码";
+  std::string_view backName;
+  std::string_view specialName;
   bool HasBack() const { return back.count > 0; }
   bool HasTiers() const { return !tiers.empty(); }
 };
@@ -82,6 +86,14 @@ const Game& InferGame(std::int32_t basicCount, std::int32_t perTicket);
 
 // Whether the boxes' range and numbers per ticket are the game's front zone (Custom fits all).
 bool GameFits(const Game& game, std::int32_t basicCount, std::int32_t perTicket);
+
+// The game played: `chosen` (a game's name, as the player chose it) while the boxes' range and
+// numbers per ticket fit it, else the game they name (InferGame); an empty choice is none.
+const Game& PlayedGame(std::string_view chosen, std::int32_t basicCount, std::int32_t perTicket);
+
+// Whether the boxes still fit the player's choice; one they no longer fit is dropped, and the
+// boxes name the game again. 自定义 fits any boxes.
+bool ChoiceFits(std::string_view chosen, std::int32_t basicCount, std::int32_t perTicket);
 
 // The tier a 注 with these hits wins, its highest only; none for no prize or a game without tiers.
 std::optional<std::size_t> TierOf(const Game& game, int frontHits, int backHits, bool specialHit);

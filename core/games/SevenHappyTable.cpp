@@ -38,6 +38,9 @@ constexpr Game kGame{
     .ways = kWays,
     .payoutPercent = 50,
     .source = {"中国福利彩票七乐彩游戏规则（各地福彩中心转载）", "2007"},
+    .frontName = "基本号",
+    .backName = "",
+    .specialName = "特别号",
 };
 
 }  // namespace

@@ -45,6 +45,9 @@ constexpr Game kGame{
     .ways = kWays,
     .payoutPercent = 51,
     .source = {"中国体育彩票超级大乐透游戏规则（2019年修订）", "2019"},
+    .frontName = "前区",
+    .backName = "后区",
+    .specialName = "",
 };
 
 }  // namespace

@@ -90,7 +90,8 @@ DrawReading ReadDraw(std::string_view text, std::int32_t basicCount, std::int32_
 std::string DrawPaste(std::string_view pasted) {
   const TicketPaste paste = ReadTicketPaste(pasted);
   if (paste.kind != TicketPaste::Kind::Refused && !paste.numbers.empty()) {
-    return NumbersText(paste.numbers);
+    if (paste.back.empty()) return NumbersText(paste.numbers);
+    return NumbersText(paste.numbers) + " + " + NumbersText(paste.back);
   }
   return JoinedLines(OrdinaryDigits(pasted));
 }

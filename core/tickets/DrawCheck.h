@@ -30,8 +30,8 @@ DrawReading ReadDraw(std::string_view text, std::int32_t basicCount, std::int32_
 
 // What the one-line draw box takes of a pasted text: the numbers of a paste that reads as a
 // ticket (a header line, labels and line breaks passed over as the filter row does), a draw
-// copied over several lines among them; anything else with its lines joined by blanks, as it
-// stands, for the player to see what it was when it is refused.
+// copied over several lines among them, its second zone after " + "; anything else with its lines
+// joined by blanks, as it stands, for the player to see what it was when it is refused.
 std::string DrawPaste(std::string_view pasted);
 
 // How the tickets of `lines` fared against `draw` (k distinct numbers of 1..N, as ReadDraw gives

@@ -106,7 +106,8 @@ TicketCoverage AnalyseTickets(std::string_view lines, std::int32_t basic, int dr
                                          coverage.numbers.begin()));
     wheel.tickets.push_back(std::move(indices));
   }
-  LevelTable table = FindLevelTable(wheel, basic, drawSize, std::move(stop), maxSteps);
+  // The chances are of the range the tickets were read in, their header's when it names one.
+  LevelTable table = FindLevelTable(wheel, read.basicCount, drawSize, std::move(stop), maxSteps);
   if (table.outcome == GuaranteeLevels::Outcome::kTooLarge) coverage.refusal = kLevelsTooLarge;
   coverage.rows = std::move(table.rows);
   return coverage;

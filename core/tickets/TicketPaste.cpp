@@ -109,10 +109,18 @@ std::optional<std::string_view> WheelHeaderLength(std::string_view line) {
   return perTicket;
 }
 
-// Reads one line into `numbers`; false when it holds anything but numbers and separators after
-// its optional label. `label` is the line's label whether or not the rest of it reads.
-bool ReadLine(std::string_view line, std::vector<std::string>& numbers, std::string& label,
-              bool& labelled) {
+// The mark between a ticket's two zones, "+" or the full-width "＋" an input method types.
+std::size_t ZoneMarkLength(std::string_view text) {
+  if (text.starts_with('+')) return 1;
+  if (text.starts_with("\xEF\xBC\x8B")) return 3;
+  return 0;
+}
+
+// Reads one line into `numbers`, and the numbers after its zone mark into `back`; false when it
+// holds anything but numbers and separators after its optional label, or a zone mark without
+// numbers on both sides. `label` is the line's label whether or not the rest of it reads.
+bool ReadLine(std::string_view line, std::vector<std::string>& numbers,
+              std::vector<std::string>& back, std::string& label, bool& labelled) {
   if (IsHeaderLine(line)) {
     labelled = true;
     return true;
@@ -125,14 +133,24 @@ bool ReadLine(std::string_view line, std::vector<std::string>& numbers, std::str
     label = line.substr(0, digits);
     line.remove_prefix(digits + 1);
   }
+  const std::size_t frontStart = numbers.size();
+  const std::size_t backStart = back.size();
+  std::vector<std::string>* zone = &numbers;
   for (SkipSeparators(line); !line.empty(); SkipSeparators(line)) {
+    if (const std::size_t mark = ZoneMarkLength(line)) {
+      if (zone == &back || numbers.size() == frontStart) return false;  // "+ 08", "1 + 2 + 3"
+      zone = &back;
+      line.remove_prefix(mark);
+      continue;
+    }
     const std::size_t digits = DigitRun(line);
     if (digits == 0 || digits > 2) return false;
-    numbers.emplace_back(line.substr(0, digits));
+    zone->emplace_back(line.substr(0, digits));
     line.remove_prefix(digits);
-    if (!line.empty() && SeparatorLength(line) == 0) return false;  // "12a", "3>"
+    // "12a", "3>"; "31+08" is two zones
+    if (!line.empty() && SeparatorLength(line) == 0 && ZoneMarkLength(line) == 0) return false;
   }
-  return true;
+  return zone == &numbers || back.size() > backStart;
 }
 
 // Line breaks: "\r\n", a lone "\r" or "\n", the vertical tab and form feed, and Unicode's next
@@ -211,25 +229,41 @@ std::optional<std::int32_t> HeaderTicketLength(std::string_view line) {
   return length;
 }
 
+std::optional<std::int32_t> HeaderRange(std::string_view line) {
+  TrimBack(line, kSeparators);
+  if (!line.ends_with(kPickHeaderEnd) || line.starts_with("选定号码")) return std::nullopt;
+  const std::size_t choose = line.find("选");
+  if (choose == std::string_view::npos) return std::nullopt;
+  std::string_view range = line.substr(0, choose);
+  TrimFront(range, kBlanks);
+  TrimBack(range, kBlanks);
+  if (range.empty() || range.size() > 3 || DigitRun(range) != range.size()) return std::nullopt;
+  const std::int32_t basicCount = ParseInteger(range);
+  if (basicCount < 1) return std::nullopt;
+  return basicCount;
+}
+
 TicketPaste ReadTicketPaste(std::string_view text) {
   using Kind = TicketPaste::Kind;
   const std::string ordinary = OrdinaryDigits(text);
   text = ordinary;
   std::vector<std::string> numbers;
+  std::vector<std::string> back;
   std::string label;
   bool labelled = false;
   while (true) {
     const std::size_t end = text.find('\n');
     std::string lineLabel;
-    const bool read = ReadLine(text.substr(0, end), numbers, lineLabel, labelled);
-    if (!read) return {Kind::Refused, {}, std::move(lineLabel)};
+    const bool read = ReadLine(text.substr(0, end), numbers, back, lineLabel, labelled);
+    if (!read) return {Kind::Refused, {}, std::move(lineLabel), {}};
     if (!lineLabel.empty()) label = std::move(lineLabel);
     if (end == std::string_view::npos) break;
     text.remove_prefix(end + 1);
   }
-  if (!labelled && numbers.size() <= 1) return {Kind::Plain, std::move(numbers), {}};
-  if (numbers.empty()) return {Kind::Refused, {}, std::move(label)};  // labels alone: nothing
-  return {Kind::Ticket, std::move(numbers), std::move(label)};
+  if (!labelled && back.empty() && numbers.size() <= 1)
+    return {Kind::Plain, std::move(numbers), {}, {}};
+  if (numbers.empty()) return {Kind::Refused, {}, std::move(label), {}};  // labels alone: nothing
+  return {Kind::Ticket, std::move(numbers), std::move(label), std::move(back)};
 }
 
 std::optional<std::string> RowRefusal(int position, std::size_t count) {

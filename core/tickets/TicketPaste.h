@@ -25,22 +25,30 @@ struct TicketPaste {
   // The label as written ("03" of "03>"), if any: a Ticket's last labelled line's, or the label
   // of the line that refused a paste.
   std::string label;
+  // A Ticket's second zone, the numbers after the "+" of its lines ("01> 03 09 14 22 27 31 + 08"),
+  // as written. Only `numbers`, the first zone, ever goes into the filter row.
+  std::vector<std::string> back;
 };
 
 // Reads a pasted text as a ticket: numbers of one or two digits between blanks and separators
 // (, ; 、 ， and the like), each line perhaps opening with a ticket label such as "03>", as the
-// output area shows tickets; a header line the output area opens with is passed over as a label
-// is. Full-width digits are digits. A longer number or any other character refuses the whole
+// output area shows tickets, and perhaps holding a second zone after a "+" (or "＋"); a header
+// line the output area opens with is passed over as a label is. Full-width digits are digits. A
+// longer number, a "+" without numbers on both sides, or any other character refuses the whole
 // paste.
 TicketPaste ReadTicketPaste(std::string_view text);
 
 // The numbers of `line` when it reads as a ticket, as a pasted ticket line does ("01> 07 23 05"),
-// else nothing.
+// its first zone only ("07 23 05" of "01> 07 23 05 + 08"), else nothing.
 std::optional<std::vector<std::string>> TicketOfLine(std::string_view line);
 
 // Whether `line` is a header the program writes over tickets: a pick's ("33选6随机选号结果",
 // "选定号码30选6随机选号结果") or a wheel's ("选定号码7选6旋转矩阵中6保5共1注").
 bool IsHeaderLine(std::string_view line);
+
+// The range a pick's header names, N of "33选6随机选号结果" as the range box held it, or nothing
+// for any other line (a pick from the selected numbers and a wheel name how many were selected).
+std::optional<std::int32_t> HeaderRange(std::string_view line);
 
 // The numbers per ticket a header line names (6 for both of those above), or nothing when it is
 // no header or names none.

@@ -245,6 +245,27 @@ TEST(GameTest, TheBoxesNameTheGameAndTheNamesFindIt) {
   }
 }
 
+// The player's choice holds while the boxes fit it; otherwise the boxes name the game.
+TEST(GameTest, TheChoiceHoldsWhileTheBoxesFitIt) {
+  const struct {
+    const char* chosen;
+    int basicCount, perTicket;
+    const char* played;
+    bool fits;
+  } cases[] = {
+      {"", 33, 6, "双色球", true},        {"", 12, 6, "自定义", true},
+      {"自定义", 33, 6, "自定义", true},  {"自定义", 35, 5, "自定义", true},
+      {"双色球", 33, 6, "双色球", true},  {"双色球", 12, 6, "自定义", false},
+      {"双色球", 35, 5, "大乐透", false}, {"七乐彩", 30, 7, "七乐彩", true},
+      {"福彩3D", 33, 6, "双色球", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.chosen) + " " + std::to_string(c.basicCount));
+    EXPECT_EQ(PlayedGame(c.chosen, c.basicCount, c.perTicket).name, c.played);
+    EXPECT_EQ(ChoiceFits(c.chosen, c.basicCount, c.perTicket), c.fits);
+  }
+}
+
 TEST(GameTest, CostAndFixedPrizesInYuan) {
   const Game& dc = GameById(GameId::DoubleColour);
   const Game& sl = GameById(GameId::SuperLotto);

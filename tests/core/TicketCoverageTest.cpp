@@ -99,6 +99,18 @@ TEST(TicketCoverage, LinesThatAreNoValidTicketAreNamedAndLeftOut) {
       << CoverageAnswer(coverage);
 }
 
+// A pick's header names the range its tickets were drawn from: their numbers are read, and the
+// chances worked out, in it, whatever the range box says now; a second zone takes no part.
+TEST(TicketCoverage, APicksHeaderNamesTheRangeOfItsChances) {
+  const TicketCoverage coverage =
+      AnalyseTickets("33选3随机选号结果\n01> 03 07 30 + 08\n02> 07 12 33", 12, 3);
+  ASSERT_EQ(coverage.refusal, "");
+  EXPECT_EQ(coverage.tickets, 2u);
+  EXPECT_EQ(coverage.numbers, (std::vector<std::int32_t>{3, 7, 12, 30, 33}));
+  ASSERT_FALSE(coverage.rows.empty());
+  EXPECT_DOUBLE_EQ(coverage.rows[0].chance, HitChance(33, 3, 5, 3));
+}
+
 TEST(TicketCoverage, RefusesWhatItCannotAnswer) {
   EXPECT_EQ(AnalyseTickets("", 33, 6).refusal, kNoTicketsToAnalyse);
   EXPECT_EQ(AnalyseTickets("33选6随机选号结果\n01> 40 41 42", 33, 6).refusal, kNoTicketsToAnalyse);

@@ -99,6 +99,67 @@ TEST(ReadTicketLines, TheRangeDecidesWhatIsOutOfIt) {
   EXPECT_EQ(lines.leftOut[0].fault, LineFault::OutOfRange);
 }
 
+// The range a pick's header names is the tickets' own, whatever the range box says now.
+TEST(ReadTicketLines, APicksHeaderNamesTheRange) {
+  const std::string text = "33选6随机选号结果\n01> 03 09 14 22 27 31\n02> 01 02 03 04 05 34";
+  const TicketLines lines = ReadTicketLines(text, 12);
+  EXPECT_EQ(lines.basicCount, 33);
+  EXPECT_EQ(TicketNames(lines), Names({"01"}));
+  ASSERT_EQ(lines.leftOut.size(), 1u);
+  EXPECT_EQ(lines.leftOut[0].fault, LineFault::OutOfRange);
+  // Other headers name how many numbers were selected: the box's range holds.
+  EXPECT_EQ(ReadTicketLines("选定号码12选6随机选号结果\n01> 01 02 03 04 05 06", 20).basicCount, 20);
+  EXPECT_EQ(ReadTicketLines("01> 01 02", 20).basicCount, 20);
+}
+
+// A line's second zone comes with it; for 自定义 tickets it decides nothing.
+TEST(ReadTicketLines, KeepsTheSecondZoneOfEachLine) {
+  const TicketLines lines = ReadTicketLines("01> 01 02 03 + 40\n02> 04 05 06", 33);
+  ASSERT_EQ(lines.tickets.size(), 2u);
+  EXPECT_EQ(lines.tickets[0].numbers, (Numbers{1, 2, 3}));
+  EXPECT_EQ(lines.tickets[0].back, (Numbers{40}));
+  EXPECT_TRUE(lines.tickets[1].back.empty());
+  EXPECT_EQ(lines.game, nullptr);
+}
+
+// A named game's lines: its counts and ranges, 复式 lines in either zone, lines without their
+// second zone; every other line left out with the fault the player is told.
+TEST(ReadTicketLines, ReadsANamedGamesLinesByItsZones) {
+  const Game& doubleColour = GameById(GameId::DoubleColour);
+  const TicketLines lines = ReadTicketLines(
+      "01> 03 09 14 22 27 31 + 08\n"
+      "02> 01 02 03 04 05 06 07 + 08 16\n"  // 复式 in both zones
+      "03> 01 02 03 04 05 06\n"             // no blue ball: checked on the reds
+      "04> 01 02 03 04 05 + 08\n"
+      "05> 01 02 03 04 05 34 + 08\n"
+      "06> 01 02 03 04 05 05 + 08\n"
+      "07> 01 02 03 04 05 06 + 17\n"
+      "08> 01 02 03 04 05 06 + 08 08\n"
+      "09> 01 02 03 04 05 06 + x",
+      doubleColour);
+  EXPECT_EQ(lines.game, &doubleColour);
+  EXPECT_EQ(lines.basicCount, 33);
+  EXPECT_EQ(lines.perTicket, 6);
+  EXPECT_EQ(TicketNames(lines), Names({"01", "02", "03"}));
+  EXPECT_EQ(lines.tickets[1].back, (Numbers{8, 16}));
+  EXPECT_EQ(LeftOutText(lines, "没有对奖"),
+            "有6行没有对奖：\n"
+            "无法识别：1行（09）\n"
+            "红球号码不在01到33之间：1行（05）\n"
+            "红球号码重复：1行（06）\n"
+            "红球少于6个号码：1行（04）\n"
+            "蓝球号码不在01到16之间：1行（07）\n"
+            "蓝球号码重复：1行（08）");
+  const TicketLines lotto = ReadTicketLines("01> 01 02 03 04 05 + 04\n02> 01 02 03 04 05 + 04 11",
+                                            GameById(GameId::SuperLotto));
+  EXPECT_EQ(TicketNames(lotto), Names({"02"}));
+  EXPECT_EQ(LeftOutText(lotto, "没有对奖"), "有1行没有对奖：\n后区少于2个号码：1行（01）");
+  const TicketLines seven = ReadTicketLines(
+      "01> 01 02 03 04 05 06 07 + 08\n02> 01 02 03 04 05 06 07 08", GameById(GameId::SevenHappy));
+  EXPECT_EQ(TicketNames(seven), Names({"02"}));
+  EXPECT_EQ(LeftOutText(seven, "没有对奖"), "有1行没有对奖：\n本玩法没有后区号码：1行（01）");
+}
+
 TEST(LeftOutText, GroupsTheLinesByFaultAndShortensLongLists) {
   std::string text = "33选6随机选号结果";
   for (int line = 1; line <= 23; ++line)

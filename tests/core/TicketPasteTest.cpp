@@ -49,6 +49,38 @@ TEST(ReadTicketPaste, TicketsComeOutAsTheirNumbers) {
   }
 }
 
+// A second zone after "+" is kept apart: only the first zone ever goes into the filter row.
+TEST(ReadTicketPaste, ASecondZoneIsKeptApartFromTheNumbers) {
+  const struct {
+    const char* text;
+    Numbers numbers;
+    Numbers back;
+  } cases[] = {
+      {"01> 03 09 14 22 27 31 + 08", {"03", "09", "14", "22", "27", "31"}, {"08"}},
+      {"03 09 14 22 27 31+08", {"03", "09", "14", "22", "27", "31"}, {"08"}},
+      {"02> 01 02 03 04 05 + 04 11", {"01", "02", "03", "04", "05"}, {"04", "11"}},
+      {"01 02 03 04 05 06 07 ＋ ０８ 12", {"01", "02", "03", "04", "05", "06", "07"}, {"08", "12"}},
+      {"05+08", {"05"}, {"08"}},  // one number and its second zone: a ticket still
+      {"33选6随机选号结果\n01> 01 02 + 03\n02> 04 05 + 06", {"01", "02", "04", "05"}, {"03", "06"}},
+      {"01> 07 08", {"07", "08"}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const TicketPaste paste = ReadTicketPaste(c.text);
+    EXPECT_EQ(paste.kind, Kind::Ticket);
+    EXPECT_EQ(paste.numbers, c.numbers);
+    EXPECT_EQ(paste.back, c.back);
+    EXPECT_EQ(TicketOfLine(c.text), c.numbers);
+  }
+  // A "+" needs numbers on both sides, and a line has one at most.
+  for (const char* text :
+       {"+ 08", "01> + 08", "01 02 +", "01 + 02 + 03", "01 ++ 02", "+", "01+", "01 + x"}) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(ReadTicketPaste(text).kind, Kind::Refused);
+    EXPECT_EQ(TicketOfLine(text), std::nullopt);
+  }
+}
+
 TEST(ReadTicketPaste, OneNumberOrNoneIsAnOrdinaryPaste) {
   const struct {
     const char* text;
@@ -135,6 +167,24 @@ TEST(HeaderTicketLength, ReadsTheCountEveryHeaderNames) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
     EXPECT_EQ(HeaderTicketLength(c.line), c.length);
+  }
+  // The range only a plain pick's header names; the others name how many numbers were selected.
+  const struct {
+    const char* line;
+    std::optional<std::int32_t> range;
+  } ranges[] = {
+      {"33选6随机选号结果", 33},
+      {" 35选5随机选号结果\r", 35},
+      {"３０选７随机选号结果", std::nullopt},  // read after OrdinaryDigits, as the lines are
+      {"选定号码30选6随机选号结果", std::nullopt},
+      {"选定号码7选6旋转矩阵中6保5共1注", std::nullopt},
+      {"ab选6随机选号结果", std::nullopt},
+      {"0选6随机选号结果", std::nullopt},
+      {"01> 01 02", std::nullopt},
+  };
+  for (const auto& c : ranges) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(HeaderRange(c.line), c.range);
   }
   EXPECT_TRUE(IsHeaderLine("33选ab随机选号结果"));
   EXPECT_TRUE(IsHeaderLine("选定号码7选6旋转矩阵中6保5共1注 "));

@@ -25,7 +25,8 @@ struct NamedDialog {
 
 std::vector<NamedDialog> TheProgramsDialogs() {
   std::vector<NamedDialog> dialogs;
-  dialogs.push_back({"对奖", std::make_unique<DrawDialog>(nullptr, 33, 6, QString())});
+  dialogs.push_back(
+      {"对奖", std::make_unique<DrawDialog>(nullptr, GameById(GameId::Custom), 33, 6, QString())});
   dialogs.push_back(
       {"旋转矩阵", std::make_unique<WheelDialog>(
                        nullptr, WheelRequest{{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 6, 33})});

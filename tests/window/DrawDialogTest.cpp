@@ -23,6 +23,12 @@ const QString kTickets = QStringLiteral(
     "02> 31 25 19 12 01 02\n"
     "03> 04 05 06 08 09 10");
 
+// 6 of 33 is 双色球's red zone: tickets without their blue ball are checked on the reds alone.
+const QString kRulesLine = QStringLiteral(
+    "双色球奖级据《中国福利彩票双色球游戏规则（中国福彩网转载）》（2018-10-12），"
+    "以官方开奖公告为准");
+const QString kRedsOnly = QStringLiteral("开奖号码没有蓝球，只对了红球，奖级无法判断：");
+
 ui::Edit* DrawBox(QDialog& dialog) { return dialog.findChild<ui::Edit*>("draw-numbers"); }
 
 QPushButton* Button(QDialog& dialog, QDialogButtonBox::StandardButton which) {
@@ -62,13 +68,18 @@ TEST_F(DrawDialogRound, TheOutputsTicketsAreCheckedAgainstTheDraw) {
   EXPECT_EQ(boxes.Seen()[0].title, "Quorvane");
   EXPECT_EQ(boxes.Seen()[0].icon, QMessageBox::NoIcon);
   EXPECT_EQ(boxes.Seen()[0].text,
-            "开奖号码：03 07 12 19 25 31\n共3注\n中6个：1注（01）\n中5个：0注\n"
-            "中4个：1注（02）\n中3个：0注\n中2个：0注\n中1个：0注\n中0个：1注");
+            "开奖号码：03 07 12 19 25 31\n共3注 ¥6\n" + kRedsOnly +
+                "\n中6个：1注（01）\n中5个：0注\n"
+                "中4个：1注（02）\n中3个：0注\n中2个：0注\n中1个：0注\n中0个：1注\n" +
+                kRulesLine);
   EXPECT_EQ(Output(), kTickets);
 }
 
 TEST_F(DrawDialogRound, ARefusedDrawKeepsTheDialogOpenWithTheTextAsTypedAndTheFocusInItsBox) {
-  OutputArea()->setPlainText(kTickets);
+  // Tickets of 6 of 20: no game's, and the range their header names.
+  QString tickets = kTickets;
+  tickets.replace(QStringLiteral("33选6"), QStringLiteral("20选6"));
+  OutputArea()->setPlainText(tickets);
   Box("Edit19")->setFocus(Qt::TabFocusReason);
   Box("Edit26")->setText("20");
   const struct {
@@ -180,8 +191,8 @@ TEST_F(DrawDialogRound, APastedDrawIsReadAsOneDrawAsTheFilterRowReadsIt) {
     ASSERT_EQ(shown.size(), static_cast<qsizetype>(i + 1));
     EXPECT_EQ(shown[i], pastes[i].text);
     ASSERT_EQ(boxes.Seen().size(), i + 1);
-    EXPECT_TRUE(
-        boxes.Seen()[i].text.startsWith("开奖号码：03 07 12 19 25 31\n共3注\n中6个：1注（01）"))
+    EXPECT_TRUE(boxes.Seen()[i].text.startsWith("开奖号码：03 07 12 19 25 31\n共3注 ¥6\n" +
+                                                kRedsOnly + "\n中6个：1注（01）"))
         << boxes.Seen()[i].text.toStdString();
   }
 }
@@ -224,7 +235,7 @@ TEST_F(DrawDialogRound, WithoutTicketsOrWithoutARangeNoDrawIsAskedFor) {
   } cases[] = {
       {"my notes", "33", "机选结果中没有可对奖的号码!\n有1行没有对奖：\n无法识别：1行（第1行）"},
       {"33选6随机选号结果\n01> 01 02 03 04 05 40", "33",
-       "机选结果中没有可对奖的号码!\n有1行没有对奖：\n号码不在01到33之间：1行（01）"},
+       "机选结果中没有可对奖的号码!\n有1行没有对奖：\n红球号码不在01到33之间：1行（01）"},
       {"", "33", "机选结果中没有可对奖的号码!"},
       {kTickets, "ab", "'ab' is not a valid integer value."},
   };

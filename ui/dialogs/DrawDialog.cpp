@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "core/tickets/DrawCheck.h"
+#include "core/tickets/GameDraw.h"
 #include "ui/dialogs/MessageBoxes.h"
 #include "ui/widgets/Edit.h"
 #include "ui/widgets/PasteGuard.h"
@@ -20,14 +21,15 @@ QString FromUtf8(const std::string& text) { return QString::fromStdString(text);
 
 }  // namespace
 
-DrawDialog::DrawDialog(QWidget* owner, std::int32_t basicCount, std::int32_t perTicket,
-                       const QString& lastDraw)
+DrawDialog::DrawDialog(QWidget* owner, const Game& game, std::int32_t basicCount,
+                       std::int32_t perTicket, const QString& lastDraw)
     : CentredDialog(owner, QStringLiteral("对奖")),
+      game_(game),
       basicCount_(basicCount),
       perTicket_(perTicket),
       box_(new Edit(lastDraw)) {
   setObjectName(QStringLiteral("DrawDialog"));
-  auto* prompt = new QLabel(FromUtf8(DrawPrompt(basicCount, perTicket)));
+  auto* prompt = new QLabel(FromUtf8(DrawPromptFor(game, basicCount, perTicket)));
   prompt->setBuddy(box_);
   box_->setObjectName(QStringLiteral("draw-numbers"));
   box_->setAccessibleName(QStringLiteral("开奖号码"));
@@ -52,13 +54,13 @@ DrawDialog::DrawDialog(QWidget* owner, std::int32_t basicCount, std::int32_t per
 QString DrawDialog::Text() const { return box_->text(); }
 
 void DrawDialog::accept() {
-  DrawReading draw = ReadDraw(box_->Text(), basicCount_, perTicket_);
+  GameDrawReading draw = ReadDrawFor(box_->Text(), game_, basicCount_, perTicket_);
   if (!draw.refusal.empty()) {
     ShowInformationBox(this, FromUtf8(draw.refusal));
     box_->setFocus(Qt::OtherFocusReason);
     return;
   }
-  numbers_ = std::move(draw.numbers);
+  draw_ = std::move(draw.draw);
   CentredDialog::accept();
 }
 

@@ -17,6 +17,7 @@
 #include "core/tickets/TicketCoverage.h"
 #include "core/tickets/TicketLines.h"
 #include "core/tickets/TicketPaste.h"
+#include "core/tickets/TierCheck.h"
 #include "core/tickets/WheelPick.h"
 #include "ui/app/Application.h"
 #include "ui/dialogs/BackZoneDialog.h"
@@ -138,6 +139,7 @@ void TForm1::AddOutputEntries(MenuEntries& entries, QPoint at) {
     entries.Add(entry.name, QString::fromUtf8(entry.text), Handler(entry.click));
   if (PlayedGame().HasBack())
     entries.Add("add-back-zone", QStringLiteral("配后区号码…"), Handler(&TForm1::BackZoneClick));
+  games_.AddMenu(entries, controls_.Edit26->Text(), controls_.Edit27->Text());
 }
 
 // The keys are shown beside the entries; the output area's own actions take them.
@@ -294,13 +296,15 @@ void TForm1::FilterEveryTicketClick() {
 }
 
 void TForm1::CheckDrawClick() {
+  const Game& game = games_.Played(controls_.Edit26->Text(), controls_.Edit27->Text());
   const TicketLines tickets =
-      ReadTicketLines(controls_.Memo1->Text(), ParseInteger(controls_.Edit26->Text()));
-  if (tickets.tickets.empty()) return ShowInformation(DrawCheck(tickets, {}).Answer());
-  DrawDialog dialog(this, tickets.basicCount, tickets.perTicket, lastDraw_);
+      ReadCheckedLines(controls_.Memo1->Text(), ParseInteger(controls_.Edit26->Text()), game);
+  if (tickets.tickets.empty()) return ShowInformation(CheckAnswer(tickets, {}));
+  DrawDialog dialog(this, tickets.game ? *tickets.game : GameById(GameId::Custom),
+                    tickets.basicCount, tickets.perTicket, lastDraw_);
   if (dialog.exec() != QDialog::Accepted) return;
   lastDraw_ = dialog.Text();
-  ShowInformation(DrawCheck(tickets, dialog.Numbers()).Answer());
+  ShowInformation(CheckAnswer(tickets, dialog.Draw()));
 }
 
 void TForm1::AnalyseTicketsClick() {
@@ -324,12 +328,7 @@ void TForm1::BackZoneClick() {
 }
 
 const Game& TForm1::PlayedGame() {
-  try {
-    return InferGame(ParseInteger(controls_.Edit26->Text()),
-                     ParseInteger(controls_.Edit27->Text()));
-  } catch (const ConversionError&) {
-    return GameById(GameId::Custom);
-  }
+  return games_.Played(controls_.Edit26->Text(), controls_.Edit27->Text());
 }
 
 void TForm1::SaveNumbersClick() {
