@@ -60,21 +60,17 @@ std::string TierText(const Game& game, std::size_t tier) {
   return text + "（浮动奖金）";
 }
 
-std::string_view FrontWords(const Game& game) {
-  switch (game.id) {
-    case GameId::DoubleColour:
-      return "红球";
-    case GameId::SuperLotto:
-      return "前区号码";
-    default:
-      return "号码";
-  }
+// How the rules name a zone's numbers when counting them: "红球", "前区号码", "基本号".
+std::string ZoneWords(std::string_view name) {
+  std::string words(name);
+  if (words.ends_with("区")) words += "号码";
+  return words;
 }
 
 std::string BackWords(const Game& game) {
-  if (game.id == GameId::DoubleColour) return "蓝球";
-  if (game.HasBack()) return std::to_string(game.back.count) + "个后区号码";
-  return "特别号";
+  if (!game.HasBack()) return std::string(game.specialName);
+  if (game.back.count == 1) return ZoneWords(game.backName);
+  return std::to_string(game.back.count) + "个" + ZoneWords(game.backName);
 }
 
 }  // namespace
@@ -183,8 +179,7 @@ std::string GuaranteePrizeText(const Game& game, int kept) {
   std::optional<std::size_t> high;
   if (game.HasBack()) high = TierOf(game, kept, game.back.count, false);
   if (game.special) high = TierOf(game, kept, 0, true);
-  std::string text =
-      "至少一注中" + std::to_string(kept) + "个" + std::string(FrontWords(game)) + "：";
+  std::string text = "至少一注中" + std::to_string(kept) + "个" + ZoneWords(game.frontName) + "：";
   text += low ? "至少" + TierText(game, *low) : std::string("不一定中奖");
   if (high && high != low)
     text += "；这一注也中" + BackWords(game) + "时为" + TierText(game, *high);

@@ -148,8 +148,8 @@ TEST(GuaranteePrizeText, SaysInPrizesWhatTheKeptNumbersWin) {
       {&SuperLottoGame(), 4,
        "至少一注中4个前区号码：至少七等奖（¥100）；这一注也中2个后区号码时为四等奖（¥3000）"},
       {&SevenHappyGame(), 5,
-       "至少一注中5个号码：至少五等奖（¥50）；这一注也中特别号时为四等奖（¥200）"},
-      {&SevenHappyGame(), 7, "至少一注中7个号码：至少一等奖（浮动奖金）"},
+       "至少一注中5个基本号：至少五等奖（¥50）；这一注也中特别号时为四等奖（¥200）"},
+      {&SevenHappyGame(), 7, "至少一注中7个基本号：至少一等奖（浮动奖金）"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(GuaranteePrizeText(*c.game, c.kept), c.text);
@@ -186,6 +186,13 @@ TEST(AnalysisAnswer, AddsTheCostAndTheWorthForAGameOfTiers) {
   std::string expected = CoverageAnswer(reds);
   expected.insert(std::string("共2注").size(), " ¥4");
   EXPECT_EQ(AnalysisAnswer(reds, DoubleColourGame(), red), expected);
+  // Lines with their back zone are analysed by their red numbers and valued whole.
+  const std::string bets = "01> 01 02 03 04 05 06 + 01\n02> 01 02 03 04 05 07 + 02";
+  const std::string both = AnalysisAnswer(AnalyseTickets(bets, 33, 6), DoubleColourGame(), bets);
+  EXPECT_TRUE(both.starts_with("共2注 ¥4，用了7个号码")) << both;
+  EXPECT_TRUE(
+      both.ends_with(ValueAnswer(DoubleColourGame(), ValueOfTickets(bets, DoubleColourGame()))))
+      << both;
   EXPECT_EQ(AnalysisAnswer(AnalyseTickets("", 33, 6), DoubleColourGame(), ""), kNoTicketsToAnalyse);
 }
 
