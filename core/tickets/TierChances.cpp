@@ -9,27 +9,31 @@ namespace quorvane {
 namespace {
 
 constexpr std::uint64_t kStepsBetweenLooks = 1 << 16;
+// The most front hits levels whose every set has its best tier kept in a table.
+constexpr int kLargestTable = 12;
 
 std::uint64_t LowBits(int count) {
   return count >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1;
 }
 
-// Calls `visit` with the bit mask of every `size`-subset of 0..numbers-1; stops when it returns
-// false.
+// Calls `visit` with the bit mask of every `size`-subset of 0..numbers-1.
 template <typename Visit>
-bool ForEachMask(int numbers, int size, Visit&& visit) {
+void ForEachMask(int numbers, int size, Visit&& visit) {
   std::vector<int> positions(static_cast<std::size_t>(size));
   for (int i = 0; i < size; ++i)
     positions[static_cast<std::size_t>(i)] = i;
-  while (true) {
+  do {
     std::uint64_t mask = 0;
     for (const int position : positions)
       mask |= std::uint64_t{1} << position;
-    if (!visit(mask)) return false;
-    if (!NextCombination(positions.data(), size, numbers)) return true;
-  }
+    visit(mask);
+  } while (NextCombination(positions.data(), size, numbers));
 }
 
+// The subsets of the M numbers the front zone may share with them are walked depth first, one
+// number added at a time, so that a step touches only the tickets holding that number: each
+// ticket's hits, and how many tickets of each back zone (or holding each number, for the
+// 特别号) stand at each count of hits, are kept up to date rather than counted anew.
 class ChanceCount {
  public:
   ChanceCount(const DrawRules& rules, int numbers, const std::vector<BetTicket>& tickets,
@@ -38,16 +42,29 @@ class ChanceCount {
         numbers_(numbers),
         tickets_(tickets),
         none_(rules.tiers),
+        levels_(rules.frontCount + 1),
         stop_(std::move(stop)),
         maxSteps_(maxSteps) {
     const int backHits = std::max(rules.backCount, 0);
-    tier_.assign(static_cast<std::size_t>((rules.frontCount + 1) * (backHits + 1) * 2), none_);
-    for (int f = 0; f <= rules.frontCount; ++f)
+    tier_.assign(static_cast<std::size_t>(levels_ * (backHits + 1) * 2), none_);
+    for (int f = 0; f < levels_; ++f)
       for (int b = 0; b <= backHits; ++b)
         for (const bool s : {false, true}) {
           const int tier = rules.tierOf(f, b, s);
           tier_[Index(f, b, s)] = tier < 0 ? none_ : tier;
         }
+    if (levels_ <= kLargestTable) {
+      best_.resize((static_cast<std::size_t>(backHits + 1) * 2) << levels_);
+      for (int b = 0; b <= backHits; ++b)
+        for (const bool s : {false, true})
+          for (std::uint32_t hits = 0; hits < (std::uint32_t{1} << levels_); ++hits)
+            best_[(static_cast<std::size_t>(b) * 2 + (s ? 1 : 0)) << levels_ | hits] =
+                Slowest(hits, b, s);
+    }
+    for (int f = 0; f < levels_; ++f)
+      winning_.push_back(
+          tier_[Index(f, 0, false)] != none_ || tier_[Index(f, 0, true)] != none_ ? 1 : 0);
+
     for (const BetTicket& ticket : tickets_) {
       auto group = std::ranges::find(groupBacks_, ticket.back);
       if (group == groupBacks_.end()) group = groupBacks_.insert(group, ticket.back);
@@ -58,33 +75,30 @@ class ChanceCount {
         for (const std::uint64_t back : groupBacks_)
           backHits_.push_back(static_cast<std::uint8_t>(std::popcount(draw & back)));
         ++backDraws_;
-        return true;
       });
-    if (rules.special) {
-      holders_.resize(static_cast<std::size_t>(numbers));
+    holders_.resize(static_cast<std::size_t>(numbers));
+    for (std::size_t i = 0; i < tickets_.size(); ++i)
+      for (std::uint64_t rest = tickets_[i].front & LowBits(numbers); rest != 0; rest &= rest - 1)
+        holders_[static_cast<std::size_t>(std::countr_zero(rest))].push_back(i);
+    hits_.assign(tickets_.size(), 0);
+    groupCount_.assign(groupBacks_.size() * static_cast<std::size_t>(levels_), 0);
+    for (const int group : groupOf_)
+      ++groupCount_[static_cast<std::size_t>(group) * static_cast<std::size_t>(levels_)];
+    levelCount_.assign(static_cast<std::size_t>(levels_), 0);
+    heldCount_.assign(static_cast<std::size_t>(numbers) * static_cast<std::size_t>(levels_), 0);
+    if (winning_[0])
       for (std::size_t i = 0; i < tickets_.size(); ++i)
-        for (std::uint64_t rest = tickets_[i].front; rest != 0; rest &= rest - 1)
-          holders_[static_cast<std::size_t>(std::countr_zero(rest))].push_back(i);
-    }
+        Hold(i, 0, 1);
   }
 
   TierChances Run() {
     TierChances result;
     result.draws.assign(static_cast<std::size_t>(none_) + 1, 0);
     draws_ = &result.draws;
-    const std::int32_t others = rules_.frontLast - numbers_;
     const std::uint64_t backDraws = rules_.backCount > 0 ? backDraws_ : 1;
     const std::uint64_t specials = rules_.special ? rules_.frontLast - rules_.frontCount : 1;
     result.total = Binomial(rules_.frontLast, rules_.frontCount) * backDraws * specials;
-    for (int h = 0; h <= std::min(rules_.frontCount, numbers_); ++h) {
-      const std::uint64_t weight = Binomial(others, rules_.frontCount - h);
-      if (weight == 0) continue;
-      const bool done = ForEachMask(numbers_, h, [&](std::uint64_t drawn) {
-        Count(drawn, h, weight);
-        return Step(0);
-      });
-      if (!done) break;
-    }
+    Walk(0, 0, 0);
     if (tooLarge_ || stop_.stop_requested()) {
       result.outcome = tooLarge_ ? TierChances::Outcome::kTooLarge : TierChances::Outcome::kStopped;
       result.draws.clear();
@@ -99,8 +113,14 @@ class ChanceCount {
                                     (s ? 1 : 0));
   }
 
-  // The best tier of tickets whose front hits are the bits of `hits`.
+  // The best tier of tickets whose front hits are the bits of `hits`: looked up where the table
+  // of every set of hits is small, since the back zone asks for it once a back draw and a zone.
   int Best(std::uint32_t hits, int back, bool special) const {
+    if (!best_.empty())
+      return best_[(static_cast<std::size_t>(back) * 2 + (special ? 1 : 0)) << levels_ | hits];
+    return Slowest(hits, back, special);
+  }
+  int Slowest(std::uint32_t hits, int back, bool special) const {
     int best = none_;
     for (; hits != 0; hits &= hits - 1)
       best = std::min(best, tier_[Index(std::countr_zero(hits), back, special)]);
@@ -117,16 +137,69 @@ class ChanceCount {
     return !tooLarge_;
   }
 
+  // The shared subset `drawn` of `h` numbers, then every larger one from `from` on.
+  bool Walk(int from, int h, std::uint64_t drawn) {
+    const std::uint64_t weight = Binomial(rules_.frontLast - numbers_, rules_.frontCount - h);
+    if (weight > 0) Count(drawn, h, weight);
+    if (!Step(0)) return false;
+    if (h == rules_.frontCount) return true;
+    for (int number = from; number < numbers_; ++number) {
+      Move(number, 1);
+      const bool going = Walk(number + 1, h + 1, drawn | std::uint64_t{1} << number);
+      Move(number, -1);
+      if (!going) return false;
+    }
+    return true;
+  }
+
+  // One more (or, with -1, one fewer) drawn number among those of every ticket holding it.
+  void Move(int number, int by) {
+    const auto& holders = holders_[static_cast<std::size_t>(number)];
+    Step(holders.size());
+    const auto levels = static_cast<std::size_t>(levels_);
+    for (const std::size_t i : holders) {
+      const int from = hits_[i];
+      const int to = from + by;
+      hits_[i] = to;
+      const std::size_t group = static_cast<std::size_t>(groupOf_[i]) * levels;
+      --groupCount_[group + static_cast<std::size_t>(from)];
+      ++groupCount_[group + static_cast<std::size_t>(to)];
+      if (!rules_.special) continue;
+      if (winning_[static_cast<std::size_t>(from)]) Hold(i, from, -1);
+      if (winning_[static_cast<std::size_t>(to)]) Hold(i, to, 1);
+    }
+  }
+
+  // A ticket at `level` hits, counted in (or out of) those that can win with the 特别号.
+  void Hold(std::size_t ticket, int level, int by) {
+    const auto levels = static_cast<std::size_t>(levels_);
+    levelCount_[static_cast<std::size_t>(level)] += static_cast<std::uint64_t>(by);
+    std::uint64_t rest = tickets_[ticket].front & LowBits(numbers_);
+    Step(static_cast<std::uint64_t>(std::popcount(rest)));
+    for (; rest != 0; rest &= rest - 1)
+      heldCount_[static_cast<std::size_t>(std::countr_zero(rest)) * levels +
+                 static_cast<std::size_t>(level)] += static_cast<std::uint64_t>(by);
+  }
+
+  // The hits the tickets of a back zone have, as bits.
+  std::uint32_t GroupHits(std::size_t group) const {
+    const auto levels = static_cast<std::size_t>(levels_);
+    std::uint32_t hits = 0;
+    for (std::size_t f = 0; f < levels; ++f)
+      if (groupCount_[group * levels + f] > 0) hits |= std::uint32_t{1} << f;
+    return hits;
+  }
+
   // Every draw whose front zone shares exactly `drawn` (h numbers) with the M: `weight` front
   // draws, each with every back draw or 特别号.
   void Count(std::uint64_t drawn, int h, std::uint64_t weight) {
     std::vector<std::uint64_t>& draws = *draws_;
-    Step(tickets_.size());
+    const std::size_t groups = groupBacks_.size();
+    Step(groups * static_cast<std::size_t>(levels_));
     if (rules_.special) return CountSpecial(drawn, h, weight);
-    hitsOf_.assign(groupBacks_.size(), 0);
-    for (std::size_t i = 0; i < tickets_.size(); ++i)
-      hitsOf_[static_cast<std::size_t>(groupOf_[i])] |= std::uint32_t{1}
-                                                        << std::popcount(tickets_[i].front & drawn);
+    hitsOf_.resize(groups);
+    for (std::size_t g = 0; g < groups; ++g)
+      hitsOf_[g] = GroupHits(g);
     if (rules_.backCount <= 0) {
       std::uint32_t all = 0;
       for (const std::uint32_t hits : hitsOf_)
@@ -134,8 +207,7 @@ class ChanceCount {
       draws[static_cast<std::size_t>(Best(all, 0, false))] += weight;
       return;
     }
-    Step(backDraws_ * groupBacks_.size());
-    const std::size_t groups = groupBacks_.size();
+    Step(backDraws_ * groups);
     for (std::size_t d = 0; d < backDraws_; ++d) {
       int best = none_;
       for (std::size_t g = 0; g < groups; ++g)
@@ -144,36 +216,27 @@ class ChanceCount {
     }
   }
 
-  // The 特别号 is one of the M the front zone left, or one of the other numbers it left.
+  // The 特别号 is one of the M the front zone left, or one of the other numbers it left. Only the
+  // tickets with hits that can win anything, with or without it, are counted number by number.
   void CountSpecial(std::uint64_t drawn, int h, std::uint64_t weight) {
     std::vector<std::uint64_t>& draws = *draws_;
-    const int levels = rules_.frontCount + 1;
-    ticketHits_.resize(tickets_.size());
-    levelCount_.assign(static_cast<std::size_t>(levels), 0);
+    const auto levels = static_cast<std::size_t>(levels_);
     std::uint32_t all = 0;
-    for (std::size_t i = 0; i < tickets_.size(); ++i) {
-      const int f = std::popcount(tickets_[i].front & drawn);
-      ticketHits_[i] = f;
-      ++levelCount_[static_cast<std::size_t>(f)];
-      all |= std::uint32_t{1} << f;
-    }
+    for (std::size_t g = 0; g < groupBacks_.size(); ++g)
+      all |= GroupHits(g);
     const std::int32_t outside = (rules_.frontLast - numbers_) - (rules_.frontCount - h);
     if (outside > 0) draws[static_cast<std::size_t>(Best(all, 0, false))] += weight * outside;
+    Step(static_cast<std::uint64_t>(numbers_ - h) * levels);
     for (std::uint64_t rest = LowBits(numbers_) & ~drawn; rest != 0; rest &= rest - 1) {
-      const auto& holders = holders_[static_cast<std::size_t>(std::countr_zero(rest))];
-      Step(holders.size());
-      heldCount_.assign(static_cast<std::size_t>(levels), 0);
-      std::uint32_t held = 0;
-      for (const std::size_t i : holders) {
-        ++heldCount_[static_cast<std::size_t>(ticketHits_[i])];
-        held |= std::uint32_t{1} << ticketHits_[i];
+      const std::uint64_t* held =
+          &heldCount_[static_cast<std::size_t>(std::countr_zero(rest)) * levels];
+      std::uint32_t holding = 0, notHolding = 0;
+      for (std::size_t f = 0; f < levels; ++f) {
+        if (held[f] > 0) holding |= std::uint32_t{1} << f;
+        if (levelCount_[f] > held[f]) notHolding |= std::uint32_t{1} << f;
       }
-      std::uint32_t notHeld = 0;
-      for (int f = 0; f < levels; ++f)
-        if (levelCount_[static_cast<std::size_t>(f)] > heldCount_[static_cast<std::size_t>(f)])
-          notHeld |= std::uint32_t{1} << f;
-      draws[static_cast<std::size_t>(std::min(Best(held, 0, true), Best(notHeld, 0, false)))] +=
-          weight;
+      draws[static_cast<std::size_t>(
+          std::min(Best(holding, 0, true), Best(notHolding, 0, false)))] += weight;
     }
   }
 
@@ -181,14 +244,20 @@ class ChanceCount {
   const int numbers_;
   const std::vector<BetTicket>& tickets_;
   const int none_;
+  const int levels_;  // front hits 0..frontCount
   std::vector<int> tier_;
+  std::vector<int> best_;              // Best of every set of front hits, where that table is small
+  std::vector<std::uint8_t> winning_;  // the front hits that win a tier with or without the 特别号
   std::vector<std::uint64_t> groupBacks_;  // the distinct back zones of the tickets
   std::vector<int> groupOf_;               // each ticket's back zone among them
   std::vector<std::uint8_t> backHits_;     // each back draw's hits in each distinct back zone
   std::uint64_t backDraws_ = 0;
   std::vector<std::vector<std::size_t>> holders_;  // the tickets holding each of the M
-  std::vector<std::uint32_t> hitsOf_;  // per back zone, the front hits its tickets have, as bits
-  std::vector<int> ticketHits_;
+  std::vector<int> hits_;                          // each ticket's front hits
+  std::vector<std::uint64_t> groupCount_;  // tickets of each back zone at each count of hits
+  std::vector<std::uint32_t> hitsOf_;      // per back zone, the hits its tickets have, as bits
+  // For the 特别号, of the tickets at winning hits: how many at each count, and how many of those
+  // hold each of the M.
   std::vector<std::uint64_t> levelCount_;
   std::vector<std::uint64_t> heldCount_;
   std::vector<std::uint64_t>* draws_ = nullptr;
