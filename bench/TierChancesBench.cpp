@@ -11,6 +11,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstdio>
+#include <map>
 #include <vector>
 
 #include "bench/RecordingReporter.h"
@@ -151,10 +152,20 @@ void BM_ValueOfText(benchmark::State& state) {
 }
 BENCHMARK(BM_ValueOfText)->Unit(benchmark::kMillisecond);
 
+// The plain way's last counts of each case, kept for the check that both ways agree: running it
+// once more would double the run.
+std::map<const Case*, std::vector<std::uint64_t>>& PlainCounts() {
+  static std::map<const Case*, std::vector<std::uint64_t>> counts;
+  return counts;
+}
+
 void BM_PlainChances(benchmark::State& state, const Case& (*which)()) {
   const Case& c = which();
-  for (auto _ : state)
-    benchmark::DoNotOptimize(PlainChances(c));
+  for (auto _ : state) {
+    auto counts = PlainChances(c);
+    benchmark::DoNotOptimize(counts);
+    PlainCounts()[&c] = std::move(counts);
+  }
 }
 BENCHMARK_CAPTURE(BM_PlainChances, DoubleColour, DoubleColourCase)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PlainChances, SuperLotto, SuperLottoCase)->Unit(benchmark::kMillisecond);
@@ -178,7 +189,7 @@ int main(int argc, char** argv) {
   using quorvane::SevenHappyCase;
   using quorvane::SuperLottoCase;
   const auto agree = [](const quorvane::Case& c) {
-    return quorvane::PlainChances(c) ==
+    return quorvane::PlainCounts()[&c] ==
            quorvane::FindTierChances(quorvane::DrawRulesOf(*c.game), c.numbers, c.bets).draws;
   };
   const struct {
