@@ -194,7 +194,7 @@ void WheelDialog::BankersChanged() {
   NumbersRead read = ReadBankers(bankersBox_->Text(), request_.numbers, request_.perTicket);
   bankersRefusal_ = read.refusal;
   if (!read.refusal.empty()) {
-    bankersNote_->setText(FromUtf8(read.refusal));
+    ShowBankersNote(FromUtf8(read.refusal));
     ShowTickets();
     return;
   }
@@ -374,7 +374,7 @@ void WheelDialog::ShowChance() {
                             .arg(g.p));
     chance_->setText(FromUtf8(
         ChanceText(GuaranteeChance(request_.basicCount, request_.perTicket, numbers, g.p))));
-    bankersNote_->setText(QString());
+    ShowBankersNote({});
   } else {
     chanceCaption_->setText(QStringLiteral("胆码全中且中%1的机会：").arg(g.p));
     chance_->setToolTip(
@@ -384,12 +384,18 @@ void WheelDialog::ShowChance() {
             .arg(g.p));
     chance_->setText(FromUtf8(ChanceText(
         BankerConditionChance(request_.basicCount, request_.perTicket, numbers, d, g.p))));
-    bankersNote_->setText(QStringLiteral("保号只在%1个胆码全部开出时成立；胆码全部开出的机会：%2")
-                              .arg(d)
-                              .arg(FromUtf8(ChanceText(BankersDrawnChance(
-                                  request_.basicCount, request_.perTicket, d)))));
+    ShowBankersNote(QStringLiteral("保号只在%1个胆码全部开出时成立；胆码全部开出的机会：%2")
+                        .arg(d)
+                        .arg(FromUtf8(ChanceText(
+                            BankersDrawnChance(request_.basicCount, request_.perTicket, d)))));
   }
   if (prizeWords_ != nullptr) prizeWords_->setText(FromUtf8(GuaranteePrizeText(game_, g.t)));
+}
+
+// The note takes room only when it says something.
+void WheelDialog::ShowBankersNote(const QString& text) {
+  bankersNote_->setText(text);
+  bankersNote_->setVisible(!text.isEmpty());
 }
 
 // Why 确定 cannot write what is shown, if it cannot.

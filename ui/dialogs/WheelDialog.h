@@ -61,6 +61,7 @@ class WheelDialog : public CentredDialog {
   Guarantee Chosen() const;
   int Bankers() const { return static_cast<int>(bankers_.size()); }
   void BankersChanged();
+  void ShowBankersNote(const QString& text);
   void OfferGuarantees();
   void StartSearch();
   void ShowBetter(int search, const Wheel& inner);
