@@ -122,5 +122,41 @@ TEST_F(BackZoneRound, WrongNumbersKeepTheDialogOpenAndNoTicketsNoDialog) {
   EXPECT_EQ(ChooseInOutput("add-back-zone").outcome, Choice::Outcome::Missing);
 }
 
+TEST_F(BackZoneRound, ThePickFromTheSelectedNumbersGetsItsBackZoneOrNothingChanges) {
+  Box("Edit19")->setFocus(Qt::TabFocusReason);  // the range box is left before the selection
+  Box("Edit28")->setText(QStringLiteral("03 05 08 13 21 22 29 31 "));
+  int round = 0;
+  QString prompt;
+  DialogPlayer player(kDialog, [&](QDialog& dialog) {
+    if (round++ == 1) return dialog.reject();
+    for (QLabel* label : dialog.findChildren<QLabel*>())
+      if (label->buddy() != nullptr) prompt = label->text();
+    Fill(dialog, 1, QStringLiteral("07"));
+    dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+  });
+  const Choice choice = ChooseInSelected("pick-with-back-zone");
+  ASSERT_EQ(choice.outcome, Choice::Outcome::Chosen);
+  // The list's menu opens as it always has; the entry comes after the history's.
+  EXPECT_EQ(choice.entries.mid(0, 5),
+            QStringList({"用选定号码机选", "用选定号码旋转矩阵…", "撤销上一步", "重做上一步",
+                         "用选定号码机选并配后区号码…"}));
+  EXPECT_EQ(prompt, "给5行没有后区号码的号码配后区号码（每注1个，01到16）：");
+  QStringList lines = Output().split('\n');
+  EXPECT_EQ(lines.takeFirst(), "选定号码8选6随机选号结果");
+  ASSERT_EQ(lines.size(), 5);
+  for (const QString& line : lines) {
+    EXPECT_TRUE(line.endsWith(QStringLiteral(" + 07"))) << line.toStdString();
+    for (const QString& number : line.section(QLatin1Char('>'), 1)
+                                     .section(QLatin1Char('+'), 0, 0)
+                                     .split(QLatin1Char(' '), Qt::SkipEmptyParts))
+      EXPECT_TRUE(QStringLiteral("03 05 08 13 21 22 29 31").contains(number));
+  }
+  // 取消 leaves the output as it was before the pick.
+  const QString written = Output();
+  ASSERT_EQ(ChooseInSelected("pick-with-back-zone").outcome, Choice::Outcome::Chosen);
+  EXPECT_EQ(player.Opened(), 2);
+  EXPECT_EQ(Output(), written);
+}
+
 }  // namespace
 }  // namespace quorvane::testing

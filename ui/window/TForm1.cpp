@@ -196,6 +196,11 @@ void TForm1::AddSelectedEntries(QMenu& menu) {
   entries.Add("wheel-from-selected", QStringLiteral("用选定号码旋转矩阵…"),
               Handler(&TForm1::WheelFromSelectedClick));
   AddHistoryEntries(entries);
+  // After the history's entries, so that the list's menu opens as it always has.
+  if (PlayedGame().HasBack()) {
+    entries.Add("pick-with-back-zone", QStringLiteral("用选定号码机选并配后区号码…"),
+                Handler(&TForm1::PickWithBackZoneClick));
+  }
 }
 
 void TForm1::AddFilterBoxEntries(QMenu& menu) {
@@ -374,6 +379,19 @@ void TForm1::RestoreNumbersClick(const QStringList& numbers) {
 
 void TForm1::PickFromSelectedClick() {
   GenerateTicketsFrom(*this, controls_.Edit28->Text(), ProcessRandom());
+}
+
+// The pick as 用选定号码机选 writes it, then its back zone as 配后区号码… gives it; 取消 leaves the
+// output as it was before the pick.
+void TForm1::PickWithBackZoneClick() {
+  const std::string before = controls_.Memo1->Text();
+  GenerateTicketsFrom(*this, controls_.Edit28->Text(), ProcessRandom());
+  const std::string picked = controls_.Memo1->Text();
+  if (picked == before) return;  // refused, and told why
+  const Game& game = PlayedGame();
+  BackZoneDialog dialog(this, game, picked);
+  if (dialog.exec() != QDialog::Accepted) return Output().SetText(before);
+  Output().SetText(AddBackZone(picked, game, dialog.Choice(), ProcessRandom()));
 }
 
 void TForm1::ClearRowClick() { ClearRow(*this); }

@@ -55,10 +55,11 @@ class TForm1 : public QWidget, private FilterForm, private PickForm {
   void RedoClick();          // 重做上一步, also Ctrl+Shift+Z and Ctrl+Y there
   void RestoreNumbersClick(const QStringList& numbers);  // 移回选定号码
   void PickFromSelectedClick();                          // 用选定号码机选
-  void WheelFromSelectedClick();                         // 用选定号码旋转矩阵…
-  void ClearRowClick();                                  // 清空筛选框, in every filter box
-  void SaveNumbersClick();             // 保存号码…, also Ctrl+S in the output
-  void OpenNumbersClick();             // 打开号码…, also Ctrl+O there
+  void PickWithBackZoneClick();   // 用选定号码机选并配后区号码…, in a two-zone game
+  void WheelFromSelectedClick();  // 用选定号码旋转矩阵…
+  void ClearRowClick();           // 清空筛选框, in every filter box
+  void SaveNumbersClick();        // 保存号码…, also Ctrl+S in the output
+  void OpenNumbersClick();        // 打开号码…, also Ctrl+O there
   void OpenFile(const QString& path);  // also a file dropped on the output
   void RestoreRoundClick();            // 恢复上次的内容
   void AddMenuEntries();
