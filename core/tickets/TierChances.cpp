@@ -64,6 +64,8 @@ class ChanceCount {
     for (int f = 0; f < levels_; ++f)
       winning_.push_back(
           tier_[Index(f, 0, false)] != none_ || tier_[Index(f, 0, true)] != none_ ? 1 : 0);
+    for (std::size_t f = 0; f < winning_.size(); ++f)
+      if (winning_[f] != 0) winningLevels_.push_back(f);
 
     for (const BetTicket& ticket : tickets_) {
       auto group = std::ranges::find(groupBacks_, ticket.back);
@@ -157,6 +159,17 @@ class ChanceCount {
     const auto& holders = holders_[static_cast<std::size_t>(number)];
     Step(holders.size());
     const auto levels = static_cast<std::size_t>(levels_);
+    // With the 特别号 only the tickets at winning hits are counted, and by the numbers they hold.
+    if (rules_.special) {
+      for (const std::size_t i : holders) {
+        const int from = hits_[i];
+        const int to = from + by;
+        hits_[i] = to;
+        if (winning_[static_cast<std::size_t>(from)]) Hold(i, from, -1);
+        if (winning_[static_cast<std::size_t>(to)]) Hold(i, to, 1);
+      }
+      return;
+    }
     for (const std::size_t i : holders) {
       const int from = hits_[i];
       const int to = from + by;
@@ -164,9 +177,6 @@ class ChanceCount {
       const std::size_t group = static_cast<std::size_t>(groupOf_[i]) * levels;
       --groupCount_[group + static_cast<std::size_t>(from)];
       ++groupCount_[group + static_cast<std::size_t>(to)];
-      if (!rules_.special) continue;
-      if (winning_[static_cast<std::size_t>(from)]) Hold(i, from, -1);
-      if (winning_[static_cast<std::size_t>(to)]) Hold(i, to, 1);
     }
   }
 
@@ -194,9 +204,9 @@ class ChanceCount {
   // draws, each with every back draw or 特别号.
   void Count(std::uint64_t drawn, int h, std::uint64_t weight) {
     std::vector<std::uint64_t>& draws = *draws_;
+    if (rules_.special) return CountSpecial(drawn, h, weight);
     const std::size_t groups = groupBacks_.size();
     Step(groups * static_cast<std::size_t>(levels_));
-    if (rules_.special) return CountSpecial(drawn, h, weight);
     hitsOf_.resize(groups);
     for (std::size_t g = 0; g < groups; ++g)
       hitsOf_[g] = GroupHits(g);
@@ -221,17 +231,18 @@ class ChanceCount {
   void CountSpecial(std::uint64_t drawn, int h, std::uint64_t weight) {
     std::vector<std::uint64_t>& draws = *draws_;
     const auto levels = static_cast<std::size_t>(levels_);
+    // Hits that win nothing without the 特别号 either are no tier.
     std::uint32_t all = 0;
-    for (std::size_t g = 0; g < groupBacks_.size(); ++g)
-      all |= GroupHits(g);
+    for (const std::size_t f : winningLevels_)
+      if (levelCount_[f] > 0) all |= std::uint32_t{1} << f;
     const std::int32_t outside = (rules_.frontLast - numbers_) - (rules_.frontCount - h);
     if (outside > 0) draws[static_cast<std::size_t>(Best(all, 0, false))] += weight * outside;
-    Step(static_cast<std::uint64_t>(numbers_ - h) * levels);
+    Step(static_cast<std::uint64_t>(numbers_ - h) * winningLevels_.size());
     for (std::uint64_t rest = LowBits(numbers_) & ~drawn; rest != 0; rest &= rest - 1) {
       const std::uint64_t* held =
           &heldCount_[static_cast<std::size_t>(std::countr_zero(rest)) * levels];
       std::uint32_t holding = 0, notHolding = 0;
-      for (std::size_t f = 0; f < levels; ++f) {
+      for (const std::size_t f : winningLevels_) {
         if (held[f] > 0) holding |= std::uint32_t{1} << f;
         if (levelCount_[f] > held[f]) notHolding |= std::uint32_t{1} << f;
       }
@@ -246,7 +257,8 @@ class ChanceCount {
   const int none_;
   const int levels_;  // front hits 0..frontCount
   std::vector<int> tier_;
-  std::vector<int> best_;              // Best of every set of front hits, where that table is small
+  std::vector<int> best_;  // Best of every set of front hits, where that table is small
+  std::vector<std::size_t> winningLevels_;  // those hits, ascending
   std::vector<std::uint8_t> winning_;  // the front hits that win a tier with or without the 特别号
   std::vector<std::uint64_t> groupBacks_;  // the distinct back zones of the tickets
   std::vector<int> groupOf_;               // each ticket's back zone among them
