@@ -79,18 +79,24 @@ class ChanceCount {
         ++backDraws_;
       });
     holders_.resize(static_cast<std::size_t>(numbers));
-    for (std::size_t i = 0; i < tickets_.size(); ++i)
-      for (std::uint64_t rest = tickets_[i].front & LowBits(numbers); rest != 0; rest &= rest - 1)
-        holders_[static_cast<std::size_t>(std::countr_zero(rest))].push_back(i);
+    ticketStarts_.push_back(0);
+    for (std::size_t i = 0; i < tickets_.size(); ++i) {
+      for (std::uint64_t rest = tickets_[i].front & LowBits(numbers); rest != 0; rest &= rest - 1) {
+        const int number = std::countr_zero(rest);
+        holders_[static_cast<std::size_t>(number)].push_back(i);
+        ticketNumbers_.push_back(static_cast<std::uint8_t>(number));
+      }
+      ticketStarts_.push_back(ticketNumbers_.size());
+    }
     hits_.assign(tickets_.size(), 0);
     groupCount_.assign(groupBacks_.size() * static_cast<std::size_t>(levels_), 0);
     for (const int group : groupOf_)
       ++groupCount_[static_cast<std::size_t>(group) * static_cast<std::size_t>(levels_)];
     levelCount_.assign(static_cast<std::size_t>(levels_), 0);
     heldCount_.assign(static_cast<std::size_t>(numbers) * static_cast<std::size_t>(levels_), 0);
-    if (winning_[0])
+    if (winning_[0] != 0)
       for (std::size_t i = 0; i < tickets_.size(); ++i)
-        Hold(i, 0, 1);
+        Step(Hold(i, 0, 1u));
   }
 
   TierChances Run() {
@@ -154,41 +160,55 @@ class ChanceCount {
     return true;
   }
 
-  // One more (or, with -1, one fewer) drawn number among those of every ticket holding it.
+  // One more (or, with -1, one fewer) drawn number among those of every ticket holding it. The
+  // vectors' storage is taken into locals first: the counts written are of a type the compiler
+  // must otherwise suppose they change.
   void Move(int number, int by) {
     const auto& holders = holders_[static_cast<std::size_t>(number)];
     Step(holders.size());
-    const auto levels = static_cast<std::size_t>(levels_);
+    const std::size_t* ticket = holders.data();
+    const std::size_t* const last = ticket + holders.size();
+    int* const hits = hits_.data();
     // With the 特别号 only the tickets at winning hits are counted, and by the numbers they hold.
     if (rules_.special) {
-      for (const std::size_t i : holders) {
-        const int from = hits_[i];
+      const std::uint8_t* const winning = winning_.data();
+      std::uint64_t held = 0;
+      for (; ticket != last; ++ticket) {
+        const int from = hits[*ticket];
         const int to = from + by;
-        hits_[i] = to;
-        if (winning_[static_cast<std::size_t>(from)]) Hold(i, from, -1);
-        if (winning_[static_cast<std::size_t>(to)]) Hold(i, to, 1);
+        hits[*ticket] = to;
+        if (winning[from] != 0) held += Hold(*ticket, from, 0u - 1u);
+        if (winning[to] != 0) held += Hold(*ticket, to, 1u);
       }
+      Step(held);
       return;
     }
-    for (const std::size_t i : holders) {
-      const int from = hits_[i];
+    const auto levels = static_cast<std::size_t>(levels_);
+    const int* const groupOf = groupOf_.data();
+    std::uint32_t* const groupCount = groupCount_.data();
+    for (; ticket != last; ++ticket) {
+      const int from = hits[*ticket];
       const int to = from + by;
-      hits_[i] = to;
-      const std::size_t group = static_cast<std::size_t>(groupOf_[i]) * levels;
-      --groupCount_[group + static_cast<std::size_t>(from)];
-      ++groupCount_[group + static_cast<std::size_t>(to)];
+      hits[*ticket] = to;
+      std::uint32_t* const counts =
+          groupCount + static_cast<std::size_t>(groupOf[*ticket]) * levels;
+      --counts[from];
+      ++counts[to];
     }
   }
 
-  // A ticket at `level` hits, counted in (or out of) those that can win with the 特别号.
-  void Hold(std::size_t ticket, int level, int by) {
-    const auto levels = static_cast<std::size_t>(levels_);
-    levelCount_[static_cast<std::size_t>(level)] += static_cast<std::uint64_t>(by);
-    std::uint64_t rest = tickets_[ticket].front & LowBits(numbers_);
-    Step(static_cast<std::uint64_t>(std::popcount(rest)));
-    for (; rest != 0; rest &= rest - 1)
-      heldCount_[static_cast<std::size_t>(std::countr_zero(rest)) * levels +
-                 static_cast<std::size_t>(level)] += static_cast<std::uint64_t>(by);
+  // A ticket at `level` hits, counted in (or out of, `by` the wrap-around -1) those that can win
+  // with the 特别号; gives the numbers it touched.
+  std::uint64_t Hold(std::size_t ticket, int level, std::uint32_t by) {
+    levelCount_[static_cast<std::size_t>(level)] += by;
+    std::uint32_t* const held =
+        heldCount_.data() + static_cast<std::size_t>(level) * static_cast<std::size_t>(numbers_);
+    const std::uint8_t* number = ticketNumbers_.data() + ticketStarts_[ticket];
+    const std::uint8_t* const end = ticketNumbers_.data() + ticketStarts_[ticket + 1];
+    const auto touched = static_cast<std::uint64_t>(end - number);
+    for (; number != end; ++number)
+      held[*number] += by;
+    return touched;
   }
 
   // The hits the tickets of a back zone have, as bits.
@@ -230,7 +250,6 @@ class ChanceCount {
   // tickets with hits that can win anything, with or without it, are counted number by number.
   void CountSpecial(std::uint64_t drawn, int h, std::uint64_t weight) {
     std::vector<std::uint64_t>& draws = *draws_;
-    const auto levels = static_cast<std::size_t>(levels_);
     // Hits that win nothing without the 特别号 either are no tier.
     std::uint32_t all = 0;
     for (const std::size_t f : winningLevels_)
@@ -239,12 +258,12 @@ class ChanceCount {
     if (outside > 0) draws[static_cast<std::size_t>(Best(all, 0, false))] += weight * outside;
     Step(static_cast<std::uint64_t>(numbers_ - h) * winningLevels_.size());
     for (std::uint64_t rest = LowBits(numbers_) & ~drawn; rest != 0; rest &= rest - 1) {
-      const std::uint64_t* held =
-          &heldCount_[static_cast<std::size_t>(std::countr_zero(rest)) * levels];
+      const auto number = static_cast<std::size_t>(std::countr_zero(rest));
       std::uint32_t holding = 0, notHolding = 0;
       for (const std::size_t f : winningLevels_) {
-        if (held[f] > 0) holding |= std::uint32_t{1} << f;
-        if (levelCount_[f] > held[f]) notHolding |= std::uint32_t{1} << f;
+        const std::uint32_t held = heldCount_[f * static_cast<std::size_t>(numbers_) + number];
+        if (held > 0) holding |= std::uint32_t{1} << f;
+        if (levelCount_[f] > held) notHolding |= std::uint32_t{1} << f;
       }
       draws[static_cast<std::size_t>(
           std::min(Best(holding, 0, true), Best(notHolding, 0, false)))] += weight;
@@ -266,12 +285,15 @@ class ChanceCount {
   std::uint64_t backDraws_ = 0;
   std::vector<std::vector<std::size_t>> holders_;  // the tickets holding each of the M
   std::vector<int> hits_;                          // each ticket's front hits
-  std::vector<std::uint64_t> groupCount_;  // tickets of each back zone at each count of hits
+  std::vector<std::uint32_t> groupCount_;  // tickets of each back zone at each count of hits
   std::vector<std::uint32_t> hitsOf_;      // per back zone, the hits its tickets have, as bits
   // For the 特别号, of the tickets at winning hits: how many at each count, and how many of those
   // hold each of the M.
-  std::vector<std::uint64_t> levelCount_;
-  std::vector<std::uint64_t> heldCount_;
+  std::vector<std::uint32_t> levelCount_;
+  std::vector<std::uint32_t> heldCount_;  // by count of hits, then by number
+  // Each ticket's numbers among the M, one after another, and where each ticket's start.
+  std::vector<std::uint8_t> ticketNumbers_;
+  std::vector<std::size_t> ticketStarts_;
   std::vector<std::uint64_t>* draws_ = nullptr;
   std::stop_token stop_;
   std::uint64_t maxSteps_;
