@@ -85,7 +85,7 @@ std::vector<std::int32_t> RandomBack(const Game& game, RandomSource& random) {
   std::vector<std::int32_t> all(static_cast<std::size_t>(game.back.last));
   std::iota(all.begin(), all.end(), 1);
   for (int i = 0; i < game.back.count; ++i) {
-    const std::uint32_t rest = static_cast<std::uint32_t>(game.back.last - i);
+    const auto rest = static_cast<std::uint32_t>(game.back.last - i);
     std::swap(all[static_cast<std::size_t>(i)], all[i + random.Below(rest)]);
   }
   all.resize(static_cast<std::size_t>(game.back.count));
@@ -104,6 +104,7 @@ std::vector<std::vector<std::int32_t>> EveryChoice(const Game& game,
   std::iota(at.begin(), at.end(), 0);
   while (true) {
     std::vector<std::int32_t> choice;
+    choice.reserve(at.size());
     for (const int i : at)
       choice.push_back(given[static_cast<std::size_t>(i)]);
     choices.push_back(std::move(choice));
@@ -120,6 +121,41 @@ std::vector<std::vector<std::int32_t>> EveryChoice(const Game& game,
 std::uint64_t Choices(const Game& game, const BackZoneChoice& choice) {
   if (choice.way != BackZoneWay::kEveryCombination) return 1;
   return static_cast<std::uint64_t>(EveryChoice(game, choice.numbers).size());
+}
+
+// The back numbers the `given`-th line gets in turn: the next back count of the numbers given,
+// going round.
+std::vector<std::int32_t> InTurn(const Game& game, const std::vector<std::int32_t>& numbers,
+                                 std::size_t given) {
+  const auto count = static_cast<std::size_t>(game.back.count);
+  std::vector<std::int32_t> back;
+  back.reserve(count);
+  for (std::size_t j = 0; j < count; ++j)
+    back.push_back(numbers[(given * count + j) % numbers.size()]);
+  std::ranges::sort(back);
+  return back;
+}
+
+std::string_view WithoutTrailingBlanks(std::string_view line) {
+  while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r'))
+    line.remove_suffix(1);
+  return line;
+}
+
+// The labels of the labelled ticket lines written anew from 01, and a wheel's header counting
+// the 注 the lines now hold.
+void Renumber(std::vector<std::string>& lines, const Game& game) {
+  std::uint32_t label = 0;
+  std::uint64_t bets = 0;
+  for (std::string& line : lines) {
+    const auto bet = ReadBetLine(line, game);
+    if (!bet) continue;
+    if (LabelEnd(line) > 0) line = Relabelled(line, ++label);
+    bets +=
+        BetsCovered(game, static_cast<int>(bet->front.size()), static_cast<int>(bet->back.size()));
+  }
+  for (std::string& line : lines)
+    if (IsHeaderLine(line)) line = Recounted(line, bets);
 }
 
 }  // namespace
@@ -213,7 +249,7 @@ std::string PlanText(const BackZonePlan& plan) {
 
 std::string TicketsAndCost(std::uint64_t tickets, const Game& game,
                            const std::optional<BackZoneChoice>& back) {
-  const std::string count = std::to_string(tickets) + "注";
+  std::string count = std::to_string(tickets) + "注";
   if (game.price == 0) return count;
   if (!back || back->way != BackZoneWay::kEveryCombination || !game.HasBack())
     return BetsAndCost(tickets, CostOf(game, tickets));
@@ -234,38 +270,18 @@ std::string AddBackZone(std::string_view text, const Game& game, const BackZoneC
       out.emplace_back(line);
       continue;
     }
-    std::string_view front = line;
-    while (!front.empty() && (front.back() == ' ' || front.back() == '\t' || front.back() == '\r'))
-      front.remove_suffix(1);
+    const std::string front(WithoutTrailingBlanks(line));
     if (every) {
       for (const auto& back : choices)
-        out.push_back(std::string(front) + BackText(back));
-    } else if (choice.way == BackZoneWay::kInTurn) {
-      const std::size_t n = choice.numbers.size();
-      std::vector<std::int32_t> back;
-      for (int j = 0; j < game.back.count; ++j)
-        back.push_back(choice.numbers[(given * static_cast<std::size_t>(game.back.count) +
-                                       static_cast<std::size_t>(j)) %
-                                      n]);
-      std::ranges::sort(back);
-      out.push_back(std::string(front) + BackText(back));
+        out.push_back(front + BackText(back));
     } else {
-      out.push_back(std::string(front) + BackText(RandomBack(game, random)));
+      out.push_back(front + BackText(choice.way == BackZoneWay::kInTurn
+                                         ? InTurn(game, choice.numbers, given)
+                                         : RandomBack(game, random)));
     }
     ++given;
   }
-  if (every) {
-    std::uint32_t label = 0;
-    std::uint64_t bets = 0;
-    for (std::string& line : out)
-      if (ReadBetLine(line, game) && LabelEnd(line) > 0) line = Relabelled(line, ++label);
-    for (const std::string& line : out)
-      if (const auto bet = ReadBetLine(line, game))
-        bets += BetsCovered(game, static_cast<int>(bet->front.size()),
-                            static_cast<int>(bet->back.size()));
-    for (std::string& line : out)
-      if (IsHeaderLine(line)) line = Recounted(line, bets);
-  }
+  if (every) Renumber(out, game);
   std::string joined;
   for (std::size_t i = 0; i < out.size(); ++i) {
     if (i > 0) joined += '\n';

@@ -45,58 +45,9 @@ class ChanceCount {
         levels_(rules.frontCount + 1),
         stop_(std::move(stop)),
         maxSteps_(maxSteps) {
-    const int backHits = std::max(rules.backCount, 0);
-    tier_.assign(static_cast<std::size_t>(levels_ * (backHits + 1) * 2), none_);
-    for (int f = 0; f < levels_; ++f)
-      for (int b = 0; b <= backHits; ++b)
-        for (const bool s : {false, true}) {
-          const int tier = rules.tierOf(f, b, s);
-          tier_[Index(f, b, s)] = tier < 0 ? none_ : tier;
-        }
-    if (levels_ <= kLargestTable) {
-      best_.resize((static_cast<std::size_t>(backHits + 1) * 2) << levels_);
-      for (int b = 0; b <= backHits; ++b)
-        for (const bool s : {false, true})
-          for (std::uint32_t hits = 0; hits < (std::uint32_t{1} << levels_); ++hits)
-            best_[(static_cast<std::size_t>(b) * 2 + (s ? 1 : 0)) << levels_ | hits] =
-                Slowest(hits, b, s);
-    }
-    for (int f = 0; f < levels_; ++f)
-      winning_.push_back(
-          tier_[Index(f, 0, false)] != none_ || tier_[Index(f, 0, true)] != none_ ? 1 : 0);
-    for (std::size_t f = 0; f < winning_.size(); ++f)
-      if (winning_[f] != 0) winningLevels_.push_back(f);
-
-    for (const BetTicket& ticket : tickets_) {
-      auto group = std::ranges::find(groupBacks_, ticket.back);
-      if (group == groupBacks_.end()) group = groupBacks_.insert(group, ticket.back);
-      groupOf_.push_back(static_cast<int>(group - groupBacks_.begin()));
-    }
-    if (rules.backCount > 0)
-      ForEachMask(rules.backLast, rules.backCount, [this](std::uint64_t draw) {
-        for (const std::uint64_t back : groupBacks_)
-          backHits_.push_back(static_cast<std::uint8_t>(std::popcount(draw & back)));
-        ++backDraws_;
-      });
-    holders_.resize(static_cast<std::size_t>(numbers));
-    ticketStarts_.push_back(0);
-    for (std::size_t i = 0; i < tickets_.size(); ++i) {
-      for (std::uint64_t rest = tickets_[i].front & LowBits(numbers); rest != 0; rest &= rest - 1) {
-        const int number = std::countr_zero(rest);
-        holders_[static_cast<std::size_t>(number)].push_back(i);
-        ticketNumbers_.push_back(static_cast<std::uint8_t>(number));
-      }
-      ticketStarts_.push_back(ticketNumbers_.size());
-    }
-    hits_.assign(tickets_.size(), 0);
-    groupCount_.assign(groupBacks_.size() * static_cast<std::size_t>(levels_), 0);
-    for (const int group : groupOf_)
-      ++groupCount_[static_cast<std::size_t>(group) * static_cast<std::size_t>(levels_)];
-    levelCount_.assign(static_cast<std::size_t>(levels_), 0);
-    heldCount_.assign(static_cast<std::size_t>(numbers) * static_cast<std::size_t>(levels_), 0);
-    if (winning_[0] != 0)
-      for (std::size_t i = 0; i < tickets_.size(); ++i)
-        Step(Hold(i, 0, 1u));
+    TabulateTiers();
+    GroupBackZones();
+    ListHolders();
   }
 
   TierChances Run() {
@@ -107,6 +58,7 @@ class ChanceCount {
     const std::uint64_t specials = rules_.special ? rules_.frontLast - rules_.frontCount : 1;
     result.total = Binomial(rules_.frontLast, rules_.frontCount) * backDraws * specials;
     Walk(0, 0, 0);
+    draws_ = nullptr;
     if (tooLarge_ || stop_.stop_requested()) {
       result.outcome = tooLarge_ ? TierChances::Outcome::kTooLarge : TierChances::Outcome::kStopped;
       result.draws.clear();
@@ -116,6 +68,73 @@ class ChanceCount {
   }
 
  private:
+  // Each count of hits' tier, the best tier of every set of counts, and the counts that win.
+  void TabulateTiers() {
+    const int backHits = std::max(rules_.backCount, 0);
+    tier_.assign(static_cast<std::size_t>(levels_) * static_cast<std::size_t>(backHits + 1) * 2,
+                 none_);
+    for (int f = 0; f < levels_; ++f)
+      for (int b = 0; b <= backHits; ++b)
+        for (const bool s : {false, true}) {
+          const int tier = rules_.tierOf(f, b, s);
+          tier_[Index(f, b, s)] = tier < 0 ? none_ : tier;
+        }
+    if (levels_ <= kLargestTable) TabulateBest(backHits);
+    for (int f = 0; f < levels_; ++f) {
+      const bool wins = tier_[Index(f, 0, false)] != none_ || tier_[Index(f, 0, true)] != none_;
+      winning_.push_back(wins ? 1 : 0);
+      if (wins) winningLevels_.push_back(static_cast<std::size_t>(f));
+    }
+  }
+
+  void TabulateBest(int backHits) {
+    best_.resize((static_cast<std::size_t>(backHits + 1) * 2) << levels_);
+    for (int b = 0; b <= backHits; ++b)
+      for (const bool s : {false, true})
+        for (std::uint32_t hits = 0; hits < (std::uint32_t{1} << levels_); ++hits)
+          best_[(static_cast<std::size_t>(b) * 2 + (s ? 1 : 0)) << levels_ | hits] =
+              Slowest(hits, b, s);
+  }
+
+  // The tickets by their back zone, and each back draw's hits in each of those zones.
+  void GroupBackZones() {
+    for (const BetTicket& ticket : tickets_) {
+      auto group = std::ranges::find(groupBacks_, ticket.back);
+      if (group == groupBacks_.end()) group = groupBacks_.insert(group, ticket.back);
+      groupOf_.push_back(static_cast<int>(group - groupBacks_.begin()));
+    }
+    if (rules_.backCount > 0)
+      ForEachMask(rules_.backLast, rules_.backCount, [this](std::uint64_t draw) {
+        for (const std::uint64_t back : groupBacks_)
+          backHits_.push_back(static_cast<std::uint8_t>(std::popcount(draw & back)));
+        ++backDraws_;
+      });
+    groupCount_.assign(groupBacks_.size() * static_cast<std::size_t>(levels_), 0);
+    for (const int group : groupOf_)
+      ++groupCount_[static_cast<std::size_t>(group) * static_cast<std::size_t>(levels_)];
+  }
+
+  // The tickets holding each of the M, each ticket's numbers, and the counts at no hits.
+  void ListHolders() {
+    holders_.resize(static_cast<std::size_t>(numbers_));
+    ticketStarts_.push_back(0);
+    for (std::size_t i = 0; i < tickets_.size(); ++i) {
+      for (std::uint64_t rest = tickets_[i].front & LowBits(numbers_); rest != 0;
+           rest &= rest - 1) {
+        const int number = std::countr_zero(rest);
+        holders_[static_cast<std::size_t>(number)].push_back(i);
+        ticketNumbers_.push_back(static_cast<std::uint8_t>(number));
+      }
+      ticketStarts_.push_back(ticketNumbers_.size());
+    }
+    hits_.assign(tickets_.size(), 0);
+    levelCount_.assign(static_cast<std::size_t>(levels_), 0);
+    heldCount_.assign(static_cast<std::size_t>(numbers_) * static_cast<std::size_t>(levels_), 0);
+    if (winning_[0] != 0)
+      for (std::size_t i = 0; i < tickets_.size(); ++i)
+        Step(Hold(i, 0, 1u));
+  }
+
   std::size_t Index(int f, int b, bool s) const {
     return static_cast<std::size_t>(((f * (std::max(rules_.backCount, 0) + 1)) + b) * 2 +
                                     (s ? 1 : 0));

@@ -44,29 +44,29 @@ TEST(ReadBetLine, SplitsALineAtItsPlus) {
   const struct {
     const Game* game;
     const char* line;
-    bool read;
     std::vector<std::int32_t> front, back;
+    bool read;
     bool hasBack;
   } cases[] = {
-      {&DoubleColour(), "01> 03 09 14 22 27 31 + 08", true, {3, 9, 14, 22, 27, 31}, {8}, true},
-      {&DoubleColour(), "03 09 14 22 27 31+08", true, {3, 9, 14, 22, 27, 31}, {8}, true},
-      {&DoubleColour(), "03 09 14 22 27 31＋08", true, {3, 9, 14, 22, 27, 31}, {8}, true},
+      {&DoubleColour(), "01> 03 09 14 22 27 31 + 08", {3, 9, 14, 22, 27, 31}, {8}, true, true},
+      {&DoubleColour(), "03 09 14 22 27 31+08", {3, 9, 14, 22, 27, 31}, {8}, true, true},
+      {&DoubleColour(), "03 09 14 22 27 31＋08", {3, 9, 14, 22, 27, 31}, {8}, true, true},
       {&DoubleColour(),
        "02> 01 02 03 04 05 06 07 + 01 02",
-       true,
        {1, 2, 3, 4, 5, 6, 7},
        {1, 2},
+       true,
        true},
-      {&DoubleColour(), "01> 03 09 14 22 27 31", true, {3, 9, 14, 22, 27, 31}, {}, false},
-      {&DoubleColour(), "01> 03 09 14 22 27 31 + 17", false, {}, {}, false},
-      {&DoubleColour(), "01> 03 09 14 22 27 31 +", false, {}, {}, false},
-      {&DoubleColour(), "01> 03 09 14 22 27 34", false, {}, {}, false},
-      {&DoubleColour(), "01> 03 09 14 22 27", false, {}, {}, false},
-      {&DoubleColour(), "01> 03 03 14 22 27 31", false, {}, {}, false},
-      {&DoubleColour(), "选定号码7选6旋转矩阵中6保5共1注", false, {}, {}, false},
-      {&SuperLotto(), "01> 01 02 03 04 05 + 04 11", true, {1, 2, 3, 4, 5}, {4, 11}, true},
-      {&SuperLotto(), "01> 01 02 03 04 05 + 04", false, {}, {}, false},
-      {&SevenHappyGame(), "01> 01 02 03 04 05 06 07 + 04", false, {}, {}, false},
+      {&DoubleColour(), "01> 03 09 14 22 27 31", {3, 9, 14, 22, 27, 31}, {}, true, false},
+      {&DoubleColour(), "01> 03 09 14 22 27 31 + 17", {}, {}, false, false},
+      {&DoubleColour(), "01> 03 09 14 22 27 31 +", {}, {}, false, false},
+      {&DoubleColour(), "01> 03 09 14 22 27 34", {}, {}, false, false},
+      {&DoubleColour(), "01> 03 09 14 22 27", {}, {}, false, false},
+      {&DoubleColour(), "01> 03 03 14 22 27 31", {}, {}, false, false},
+      {&DoubleColour(), "选定号码7选6旋转矩阵中6保5共1注", {}, {}, false, false},
+      {&SuperLotto(), "01> 01 02 03 04 05 + 04 11", {1, 2, 3, 4, 5}, {4, 11}, true, true},
+      {&SuperLotto(), "01> 01 02 03 04 05 + 04", {}, {}, false, false},
+      {&SevenHappyGame(), "01> 01 02 03 04 05 06 07 + 04", {}, {}, false, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);

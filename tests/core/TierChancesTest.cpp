@@ -112,6 +112,7 @@ TEST(TierChancesTest, AgreesWithEveryDrawOfSmallGames) {
         SCOPED_TRACE(std::string(game.name) + ", M " + std::to_string(numbers) + ", " +
                      std::to_string(count) + " tickets");
         std::vector<BetTicket> tickets;
+        tickets.reserve(static_cast<std::size_t>(count));
         for (int i = 0; i < count; ++i)
           tickets.push_back(
               {RandomMask(random, numbers, rules.frontCount),

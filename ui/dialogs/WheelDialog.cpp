@@ -232,7 +232,7 @@ void WheelDialog::StartSearch() {
   const auto ready = ReadyWheel(numbers, perTicket, g);
   Show(ready ? WithBankers(*ready, bankers_, static_cast<int>(request_.numbers.size()), Chosen())
              : Wheel{});
-  worker_ = std::jthread([this, search, numbers, perTicket, g](std::stop_token stop) {
+  worker_ = std::jthread([this, search, numbers, perTicket, g](const std::stop_token& stop) {
     const auto better = [this, search](const Wheel& wheel) {
       QMetaObject::invokeMethod(
           this, [this, search, wheel] { ShowBetter(search, wheel); }, Qt::QueuedConnection);
@@ -294,7 +294,7 @@ void WheelDialog::StartLevels() {
   }
   levelsWorker_ =
       std::jthread([this, shown, wheel = *best_, text = text_, valued, basic = request_.basicCount,
-                    drawSize = request_.perTicket](std::stop_token stop) {
+                    drawSize = request_.perTicket](const std::stop_token& stop) {
         LevelTable table = FindLevelTable(wheel, basic, drawSize, stop);
         if (table.outcome == GuaranteeLevels::Outcome::kStopped) return;
         QMetaObject::invokeMethod(

@@ -52,7 +52,7 @@ class WheelDialog : public CentredDialog {
   static constexpr std::chrono::milliseconds kSearchBudget{10000};
 
  private:
-  QLabel* AddRow(QFormLayout& form, const QString& caption, const char* name);
+  static QLabel* AddRow(QFormLayout& form, const QString& caption, const char* name);
   // A table of `rows` rows of two cells, `shown` of them before it scrolls.
   QTableWidget* AddTable(int rows, int shown, const QStringList& headers, const char* name,
                          const QString& accessible);
@@ -71,8 +71,8 @@ class WheelDialog : public CentredDialog {
   void Show(const Wheel& wheel);
   void WriteText();
   void StartLevels();
-  void ShowLevels(int wheel, const LevelTable& table);
-  void ShowValue(int wheel, const BetValue& value);
+  void ShowLevels(int shown, const LevelTable& table);
+  void ShowValue(int shown, const BetValue& value);
   std::string Refusal() const;
 
   const WheelRequest request_;
