@@ -180,10 +180,11 @@ std::string CountLine(std::string_view what, std::size_t count, std::string_view
 
 std::string LeftOutText(const TicketLines& lines, std::string_view notDone) {
   if (lines.leftOut.empty()) return {};
-  const std::string front = lines.game ? std::string(lines.game->frontName) : "";
-  const std::string back = lines.game ? std::string(lines.game->backName) : "";
-  const std::string backCount = lines.game ? std::to_string(lines.game->back.count) : "";
-  const std::string backRange = lines.game ? RangeText(lines.game->back.last) : "";
+  const bool named = lines.game != nullptr;
+  const std::string front = named ? std::string(lines.game->frontName) : "";
+  const std::string back = named ? std::string(lines.game->backName) : "";
+  const std::string backCount = named ? std::to_string(lines.game->back.count) : "";
+  const std::string backRange = named ? RangeText(lines.game->back.last) : "";
   const std::array<std::string, 9> faults = {
       "无法识别",
       front + "号码不在" + RangeText(lines.basicCount) + "之间",

@@ -26,8 +26,22 @@ std::uint64_t Choose(int n, int r) {
   return value;
 }
 
-void Name(std::vector<std::string>& names, const std::string& name) {
+void Name(std::vector<std::string>& names, std::size_t& lines, const std::string& name) {
   if (names.size() < kNamesShown) names.push_back(name);
+  ++lines;
+}
+
+// "六等奖（¥5）：8注（03 04）": the 注 counted, and the lines they are on, "…" for lines past
+// the names shown (a 复式 line holds many 注, so the 注 do not say how many lines).
+std::string NamedCount(const std::string& what, std::uint64_t bets,
+                       const std::vector<std::string>& names, std::size_t lines) {
+  std::string text = CountLine(what, bets, "注", {});
+  if (names.empty()) return text;
+  text += "（";
+  for (std::size_t i = 0; i < names.size(); ++i)
+    text += (i > 0 ? " " : "") + names[i];
+  if (lines > names.size()) text += " …";
+  return text + "）";
 }
 
 // A line judged on its first zone alone: its 注 by their hits, as a 复式 covers them.
@@ -39,7 +53,7 @@ void TallyFrontOnly(const Game& game, const TicketLine& line, int hits, TierTall
     if (bets == 0) continue;
     tally.frontOnly[i] += bets;
     tally.frontOnlyBets += bets;
-    Name(tally.frontOnlyLabels[i], line.name);
+    Name(tally.frontOnlyLabels[i], tally.frontOnlyLines[i], line.name);
   }
 }
 
@@ -49,14 +63,14 @@ void TallyJudged(const Game& game, const TicketLine& line, const LineHits& hits,
     const std::size_t tier =
         TierOf(game, hits.frontHits, hits.backHits, hits.specialHeld).value_or(none);
     ++tally.bets[tier];
-    if (tier != none) Name(tally.labels[tier], line.name);
+    if (tier != none) Name(tally.labels[tier], tally.labelledLines[tier], line.name);
     return;
   }
   const std::vector<std::uint64_t> counts = TierCountsOfLine(game, hits);
   for (std::size_t tier = 0; tier < counts.size(); ++tier) {
     if (counts[tier] == 0) continue;
     tally.bets[tier] += counts[tier];
-    if (tier != none) Name(tally.labels[tier], line.name);
+    if (tier != none) Name(tally.labels[tier], tally.labelledLines[tier], line.name);
   }
 }
 
@@ -82,8 +96,9 @@ std::string FrontOnlyPart(const Game& game, const GameDraw& draw, const TierTall
     const auto at = static_cast<std::size_t>(hits);
     const bool showLabels = labelled < DrawCheck::kLevelsLabelled && tally.frontOnly[at] > 0;
     if (showLabels) ++labelled;
-    text += "\n" + CountLine("中" + std::to_string(hits) + "个", tally.frontOnly[at], "注",
-                             showLabels ? tally.frontOnlyLabels[at] : std::vector<std::string>{});
+    text += "\n" + NamedCount("中" + std::to_string(hits) + "个", tally.frontOnly[at],
+                              showLabels ? tally.frontOnlyLabels[at] : std::vector<std::string>{},
+                              tally.frontOnlyLines[at]);
   }
   return text;
 }
@@ -93,8 +108,8 @@ std::string TierPart(const Game& game, const TierTally& tally) {
   std::vector<std::string> floating;
   for (std::size_t tier = 0; tier < game.tiers.size(); ++tier) {
     const Tier& row = game.tiers[tier];
-    text += "\n" + CountLine(std::string(row.name) + Bracketed(row.prize), tally.bets[tier], "注",
-                             tally.labels[tier]);
+    text += "\n" + NamedCount(std::string(row.name) + Bracketed(row.prize), tally.bets[tier],
+                              tally.labels[tier], tally.labelledLines[tier]);
     if (row.prize.kind == Amount::Kind::Floating && tally.bets[tier] > 0)
       floating.emplace_back(row.name);
   }
@@ -119,8 +134,10 @@ TierTally TallyTiers(const Game& game, const std::vector<TicketLine>& tickets, c
   TierTally tally;
   tally.bets.assign(game.tiers.size() + 1, 0);
   tally.labels.resize(game.tiers.size());
+  tally.labelledLines.assign(game.tiers.size(), 0);
   tally.frontOnly.assign(static_cast<std::size_t>(game.front.count) + 1, 0);
   tally.frontOnlyLabels.resize(tally.frontOnly.size());
+  tally.frontOnlyLines.assign(tally.frontOnly.size(), 0);
   const std::uint64_t front = MaskOf(draw.front);
   const std::uint64_t back = MaskOf(draw.back);
   const bool wholeDraw = draw.Whole(game);
@@ -170,6 +187,14 @@ TicketLines ReadCheckedLines(std::string_view text, std::int32_t basicCount, con
   TicketLines lines = ReadTicketLines(text, basicCount);
   if (!chosen.HasTiers() || !GameFits(chosen, lines.basicCount, lines.perTicket)) return lines;
   return ReadTicketLines(text, chosen);
+}
+
+TicketLines ReadCheckedLines(std::string_view text, std::int32_t basicCount,
+                             std::string_view choice) {
+  TicketLines lines = ReadTicketLines(text, basicCount);
+  const Game& game = PlayedGame(choice, lines.basicCount, lines.perTicket);
+  if (!game.HasTiers()) return lines;
+  return ReadTicketLines(text, game);
 }
 
 std::string CheckAnswer(const TicketLines& lines, const GameDraw& draw) {

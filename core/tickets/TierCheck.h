@@ -17,12 +17,14 @@ namespace quorvane {
 struct TierTally {
   // For each tier of the game, the 注 that won it; the last entry the 注 that won nothing.
   std::vector<std::uint64_t> bets;
-  // For each tier, the names of the first kNamesShown lines with a 注 in it.
+  // For each tier, the names of the first kNamesShown lines with a 注 in it, and how many lines.
   std::vector<std::vector<std::string>> labels;
+  std::vector<std::size_t> labelledLines;
   // The 注 that could be judged on the first zone alone (the line or the draw lacks the rest), by
   // their hits from none to k, and the names of the first lines with each.
   std::vector<std::uint64_t> frontOnly;
   std::vector<std::vector<std::string>> frontOnlyLabels;
+  std::vector<std::size_t> frontOnlyLines;
   std::uint64_t frontOnlyBets = 0;
   std::uint64_t allBets = 0;       // every 注 of the lines checked
   std::int64_t cost = 0;           // what they cost, in yuan
@@ -47,6 +49,11 @@ std::string TierAnswer(const TicketLines& lines, const GameDraw& draw, const Tie
 // header (else the range box and what most lines hold), and when those fit `chosen`, the game the
 // player plays, read as that game's tickets (TicketLines::game set); else as 自定义 tickets.
 TicketLines ReadCheckedLines(std::string_view text, std::int32_t basicCount, const Game& chosen);
+
+// The same with the game as PlayedGame finds it for the tickets' own range and numbers per
+// ticket: `choice` (a game's name, or empty for none) when it fits them, else the game they name.
+TicketLines ReadCheckedLines(std::string_view text, std::int32_t basicCount,
+                             std::string_view choice);
 
 // 对奖's answer for those lines against `draw`: the tiers for a named game, else the hits per
 // ticket (DrawCheck) of the draw's front zone, as it was before the program knew any game.

@@ -116,7 +116,7 @@ TEST(GameTest, RandomTicketsWinWhatTheRulesTextSays) {
   const Game& dc = GameById(GameId::DoubleColour);
   const Game& sl = GameById(GameId::SuperLotto);
   const Game& sh = GameById(GameId::SevenHappy);
-  std::vector<int> seen(3 * 10, 0);
+  std::vector<int> seen(30, 0);  // ten places a game
   for (int round = 0; round < 20000; ++round) {
     const bool near = round % 2 == 0;
     {

@@ -170,7 +170,7 @@ TEST(HeaderTicketLength, ReadsTheCountEveryHeaderNames) {
   }
   // The range only a plain pick's header names; the others name how many numbers were selected.
   const struct {
-    const char* line;
+    const char* line = nullptr;
     std::optional<std::int32_t> range;
   } ranges[] = {
       {"33选6随机选号结果", 33},

@@ -52,6 +52,54 @@ const std::map<std::string, std::int64_t> kFixed = {
     {"七乐彩五等奖", 50},    {"七乐彩六等奖", 10},   {"七乐彩七等奖", 5},
 };
 
+// A draw and a 复式 line of `game` at random; on even rounds in small ranges around the draw, so
+// that the high tiers come up.
+struct RandomCase {
+  GameDraw draw;
+  TicketLine whole;
+};
+
+RandomCase MakeCase(const Game& game, int round, std::mt19937& random) {
+  const int frontLast = round % 2 == 0 ? game.front.count + 4 : game.front.last;
+  const int backLast = round % 2 == 0 ? game.back.count + 2 : game.back.last;
+  RandomCase c;
+  const Numbers drawn = Pick(random, game.front.count + 1, frontLast);
+  c.draw.front.assign(drawn.begin(), drawn.begin() + game.front.count);
+  std::ranges::sort(c.draw.front);
+  if (game.special) c.draw.special = drawn.back();
+  c.whole.name = "01";
+  c.whole.numbers = Pick(random, game.front.count + static_cast<int>(random() % 3), frontLast);
+  if (!game.HasBack()) return c;
+  c.draw.back = Pick(random, game.back.count, backLast);
+  c.whole.back = Pick(random, game.back.count + static_cast<int>(random() % 2), backLast);
+  return c;
+}
+
+// The 注 a line covers, each a line of its own, and the fixed prizes they win, each 注 checked
+// alone and its amount looked up in the literal table above.
+struct Expansion {
+  std::vector<TicketLine> bets;
+  std::int64_t fixed = 0;
+};
+
+Expansion Expand(const Game& game, const RandomCase& c) {
+  Expansion expansion;
+  const std::vector<Numbers> backs =
+      game.HasBack() ? Subsets(c.whole.back, game.back.count) : std::vector<Numbers>{{}};
+  for (const Numbers& front : Subsets(c.whole.numbers, game.front.count)) {
+    for (const Numbers& back : backs) {
+      expansion.bets.push_back({"01", front, back});
+      const TierTally one = TallyTiers(game, {expansion.bets.back()}, c.draw);
+      EXPECT_EQ(one.allBets, 1u);
+      const auto won = static_cast<std::size_t>(std::ranges::find(one.bets, 1u) - one.bets.begin());
+      if (won >= game.tiers.size()) continue;
+      const auto amount = kFixed.find(std::string(game.name) + std::string(game.tiers[won].name));
+      if (amount != kFixed.end()) expansion.fixed += amount->second;
+    }
+  }
+  return expansion;
+}
+
 // A 复式 line checked whole equals the sum over the 注 it covers, each checked alone; the fixed
 // prizes are those amounts summed, and the cost ¥2 a 注.
 TEST(TallyTiers, AMultipleLineCheckedWholeEqualsTheSumOverItsExpansion) {
@@ -60,45 +108,15 @@ TEST(TallyTiers, AMultipleLineCheckedWholeEqualsTheSumOverItsExpansion) {
     const Game& game = GameById(id);
     for (int round = 0; round < 40; ++round) {
       SCOPED_TRACE(std::string(game.name) + " round " + std::to_string(round));
-      // Small ranges around the draw, so that the high tiers come up.
-      const int frontLast = round % 2 == 0 ? game.front.count + 4 : game.front.last;
-      const int backLast =
-          game.HasBack() ? (round % 2 == 0 ? game.back.count + 2 : game.back.last) : 0;
-      GameDraw draw;
-      const Numbers drawn = Pick(random, game.front.count + 1, frontLast);
-      draw.front.assign(drawn.begin(), drawn.begin() + game.front.count);
-      std::ranges::sort(draw.front);
-      if (game.special) draw.special = drawn.back();
-      if (game.HasBack()) draw.back = Pick(random, game.back.count, backLast);
-
-      TicketLine whole{
-          "01", Pick(random, game.front.count + static_cast<int>(random() % 3), frontLast), {}};
-      if (game.HasBack())
-        whole.back = Pick(random, game.back.count + static_cast<int>(random() % 2), backLast);
-      std::vector<TicketLine> expansion;
-      std::int64_t fixed = 0;
-      for (const Numbers& front : Subsets(whole.numbers, game.front.count)) {
-        for (const Numbers& back :
-             game.HasBack() ? Subsets(whole.back, game.back.count) : std::vector<Numbers>{{}}) {
-          expansion.push_back({"01", front, back});
-          const TierTally one = TallyTiers(game, {expansion.back()}, draw);
-          ASSERT_EQ(one.allBets, 1u);
-          const auto won = std::ranges::find(one.bets, 1u) - one.bets.begin();
-          if (static_cast<std::size_t>(won) < game.tiers.size()) {
-            const auto amount =
-                kFixed.find(std::string(game.name) +
-                            std::string(game.tiers[static_cast<std::size_t>(won)].name));
-            if (amount != kFixed.end()) fixed += amount->second;
-          }
-        }
-      }
-      const TierTally checked = TallyTiers(game, {whole}, draw);
-      const TierTally summed = TallyTiers(game, expansion, draw);
+      const RandomCase c = MakeCase(game, round, random);
+      const Expansion expansion = Expand(game, c);
+      const TierTally checked = TallyTiers(game, {c.whole}, c.draw);
+      const TierTally summed = TallyTiers(game, expansion.bets, c.draw);
       EXPECT_EQ(checked.bets, summed.bets);
-      EXPECT_EQ(checked.allBets, expansion.size());
-      EXPECT_EQ(checked.cost, 2 * static_cast<std::int64_t>(expansion.size()));
-      EXPECT_EQ(checked.fixedPrizes, fixed);
-      EXPECT_EQ(summed.fixedPrizes, fixed);
+      EXPECT_EQ(checked.allBets, expansion.bets.size());
+      EXPECT_EQ(checked.cost, 2 * static_cast<std::int64_t>(expansion.bets.size()));
+      EXPECT_EQ(checked.fixedPrizes, expansion.fixed);
+      EXPECT_EQ(summed.fixedPrizes, expansion.fixed);
       EXPECT_EQ(checked.floatingBets, summed.floatingBets);
       EXPECT_EQ(checked.frontOnlyBets, 0u);
     }
@@ -151,6 +169,25 @@ TEST(TierAnswer, NamesEachTierItsAmountTheCostAndWhatCouldNotBeJudged) {
                 kRules + "\n有1行没有对奖：\n蓝球号码不在01到16之间：1行（07）");
 }
 
+// The lines that won a tier are named, "…" past the first ones; a 复式 line is one name for
+// all its 注.
+TEST(TierAnswer, NamesTheLinesOfEachTierNotTheirBets) {
+  const Game& game = GameById(GameId::DoubleColour);
+  std::string text = "01> 01 02 04 05 06 07 10 + 08 16\n";  // 7 注 of 六等奖, 7 without a prize
+  for (int line = 2; line <= 22; ++line)
+    text += std::to_string(line + 10) + "> 01 02 04 05 06 07 + 08\n";
+  const TicketLines lines = ReadTicketLines(text, game);
+  const GameDraw draw{{3, 9, 14, 22, 27, 31}, {8}, std::nullopt};
+  const std::string answer = TierAnswer(lines, draw, TallyTiers(game, lines.tickets, draw));
+  std::string names = "01";
+  for (int line = 2; line <= 20; ++line)
+    names += " " + std::to_string(line + 10);
+  EXPECT_NE(answer.find("\n六等奖（¥5）：28注（" + names + " …）\n未中奖：7注\n"),
+            std::string::npos)
+      << answer;
+  EXPECT_NE(answer.find("\n固定奖金合计：¥140\n"), std::string::npos) << answer;
+}
+
 TEST(TierAnswer, MultipleLinesCountTheirBetsAndTheSpecialNumberCounts) {
   const Game& lotto = GameById(GameId::SuperLotto);
   const TicketLines lines = ReadTicketLines("01> 01 02 03 04 05 06 + 01 02 03", lotto);
@@ -188,6 +225,14 @@ TEST(ReadCheckedLines, TheTicketsAreTheGamesWhenTheirRangeAndLengthFitIt) {
   EXPECT_EQ(ReadCheckedLines(picked, 33, custom).game, nullptr);
   EXPECT_EQ(ReadCheckedLines("01> 01 02 03 04 05", 33, doubleColour).game, nullptr);
   EXPECT_EQ(ReadCheckedLines("01> 01 02 03 04 05 06 07", 33, doubleColour).game, nullptr);
+  // By the player's choice: the tickets' own range and length name the game unless 自定义 was
+  // chosen, or a game they fit.
+  EXPECT_EQ(ReadCheckedLines(picked, 12, "").game, &doubleColour);
+  EXPECT_EQ(ReadCheckedLines(picked, 12, "自定义").game, nullptr);
+  EXPECT_EQ(ReadCheckedLines(picked, 12, "大乐透").game, &doubleColour);
+  EXPECT_EQ(ReadCheckedLines("01> 01 02 03 04 05 + 01 02", 35, "").game,
+            &GameById(GameId::SuperLotto));
+  EXPECT_EQ(ReadCheckedLines("01> 01 02 03 04 05 + 01 02", 12, "").game, nullptr);
 }
 
 // For 自定义 the answer is the hits per ticket, exactly as before any game was known.

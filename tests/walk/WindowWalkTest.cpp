@@ -116,15 +116,22 @@ QString OrdinaryDigits(QString text) {
 PasteReading ReadPaste(const QString& pasted) {
   const QString text = OrdinaryDigits(pasted);
   static const QString separators = QStringLiteral("[ \\t\\r,;\\x{3000}、，；\\x{00A0}]");
-  static const QRegularExpression line("^" + separators + "*(?:[0-9]+>)?(?:" + separators +
-                                       "*[0-9]{1,2}(?=" + separators + "|$))*" + separators + "*$");
+  // A line's numbers, perhaps with a second zone after a "+" that has numbers on both sides.
+  static const QString number = "[0-9]{1,2}(?=" + separators + "|$)";
+  static const QString frontNumber = "[0-9]{1,2}(?=" + separators + "|[+＋]|$)";
+  static const QRegularExpression line("^" + separators + "*(?:[0-9]+>)?(?:(?:" + separators + "*" +
+                                       frontNumber + ")+" + separators + "*[+＋](?:" + separators +
+                                       "*" + number + ")+|(?:" + separators + "*" + number + ")*)" +
+                                       separators + "*$");
+  static const QRegularExpression zoneMark(QStringLiteral("[+＋]"));
   static const QRegularExpression label("^" + separators + "*[0-9]+>");
-  static const QRegularExpression number("[0-9]+");
+  static const QRegularExpression digits("[0-9]+");
   static const QRegularExpression header(
       QStringLiteral("(?:随机选号结果|^选定号码[0-9]+选[0-9]+旋转矩阵中[0-9]+保[0-9]+共[0-9]+注)") +
       separators + "*$");
   QStringList numbers;
   bool labelled = false;
+  bool zoned = false;
   for (QString part : text.split(QLatin1Char('\n'))) {
     if (header.match(part).hasMatch()) {
       labelled = true;
@@ -135,10 +142,15 @@ PasteReading ReadPaste(const QString& pasted) {
       labelled = true;
       part.remove(0, found.capturedLength());
     }
-    for (auto it = number.globalMatch(part); it.hasNext();)
+    // Only the first zone goes into the row; a second zone makes the line a ticket.
+    if (const qsizetype mark = part.indexOf(zoneMark); mark >= 0) {
+      part.truncate(mark);
+      zoned = true;
+    }
+    for (auto it = digits.globalMatch(part); it.hasNext();)
       numbers << it.next().captured();
   }
-  if (!labelled && numbers.size() <= 1) return {PasteReading::Kind::Plain, numbers};
+  if (!labelled && !zoned && numbers.size() <= 1) return {PasteReading::Kind::Plain, numbers};
   if (numbers.isEmpty()) return {PasteReading::Kind::Refused, {}};
   return {PasteReading::Kind::Ticket, numbers};
 }
@@ -1215,8 +1227,14 @@ QString TicketText(Random& random) {
     for (int i = 0; i < count; ++i)
       numbers << SmallNumber(random, 1, 36);
     const bool labelled = Chance(random, 0.5);
+    // Now and then a second zone, as 双色球 and 大乐透 tickets are written.
+    QString back;
+    if (Chance(random, 0.15)) {
+      back = PickOne(random, QStringList{" + ", "+", " ＋ "}) + SmallNumber(random, 1, 16);
+      if (Chance(random, 0.3)) back += separator + SmallNumber(random, 1, 16);
+    }
     out << (labelled ? testing::Token(line) + QStringLiteral("> ") : QString()) +
-               numbers.join(separator);
+               numbers.join(separator) + back;
   }
   return out.join(lineBreak) + (Chance(random, 0.2) ? lineBreak : QString());
 }

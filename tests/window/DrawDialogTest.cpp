@@ -254,5 +254,55 @@ TEST_F(DrawDialogRound, WithoutTicketsOrWithoutARangeNoDrawIsAskedFor) {
   EXPECT_EQ(player.Opened(), 0);
 }
 
+// For 双色球 the official result, pasted as players copy it, gives each ticket's tier, the fixed
+// amounts and the cost; a blue ball out of its range is refused saying so, the dialog kept open.
+TEST_F(DrawDialogRound, TheOfficialResultGivesTheTiersTheAmountsAndTheCost) {
+  OutputArea()->setPlainText(
+      "33选6随机选号结果\n01> 03 09 14 22 27 31 + 08\n02> 03 09 14 22 27 01 + 16\n"
+      "03> 01 02 04 05 06 07 + 08\n04> 01 02 03 04 05 06 07 + 08 16");
+  Box("Edit26")->setText("12");  // the header's range counts, not what the box says now
+  const QString answer =
+      QStringLiteral(
+          "开奖号码：03 09 14 22 27 31 + 08\n"
+          "共17注 ¥34\n"
+          "一等奖（浮动）：1注（01）\n"
+          "二等奖（浮动）：0注\n"
+          "三等奖（¥3000）：0注\n"
+          "四等奖（¥200）：1注（02）\n"
+          "五等奖（¥10）：0注\n"
+          "六等奖（¥5）：8注（03 04）\n"
+          "未中奖：7注\n"
+          "固定奖金合计：¥240；另有1注一等奖为浮动奖金，金额以当期开奖公告为准\n") +
+      kRulesLine;
+  const struct {
+    QString pasted;
+    QString refusal;
+  } pastes[] = {
+      {"03 09 14 22 27 31+17", "蓝球号码17不在01到16之间!"},
+      {"03 09 14 22 27 31+08", ""},
+      {"红球：03 09 14 22 27 31 蓝球：08", ""},
+      {"03 09 14 22 27 31 08", ""},
+      {"开奖号码：０３，０９，１４，２２，２７，３１＋０８", ""},
+  };
+  BoxRecorder boxes;
+  int round = 0;
+  DialogPlayer player(kDialog, [&](QDialog& dialog) {
+    const auto& paste = pastes[round++];
+    DrawBox(dialog)->clear();
+    QGuiApplication::clipboard()->setText(paste.pasted);
+    QTest::keyClick(DrawBox(dialog), Qt::Key_V, Qt::ControlModifier);
+    QTest::mouseClick(Button(dialog, QDialogButtonBox::Ok), Qt::LeftButton);
+    EXPECT_EQ(dialog.isVisible(), !paste.refusal.isEmpty());
+    if (dialog.isVisible()) dialog.reject();
+  });
+  for (std::size_t i = 0; i < std::size(pastes); ++i) {
+    SCOPED_TRACE(pastes[i].pasted.toStdString());
+    ASSERT_EQ(ChooseInOutput("check-draw").outcome, Choice::Outcome::Chosen);
+    Settle(boxes, i + 1);
+    ASSERT_EQ(boxes.Seen().size(), i + 1);
+    EXPECT_EQ(boxes.Seen()[i].text, pastes[i].refusal.isEmpty() ? answer : pastes[i].refusal);
+  }
+}
+
 }  // namespace
 }  // namespace quorvane::testing

@@ -1389,5 +1389,34 @@ TEST_F(Round, ShiftF10OpensTheFocusedControlsMenuAtItsCaret) {
   }
 }
 
+// A ticket's second zone (after "+") never lands in the filter row, however it is pasted: the
+// row takes the first zone only, and the boxes after it are emptied.
+TEST_F(Window, ASecondZoneIsNeverPastedIntoTheRow) {
+  for (PasteBy how : EveryWayToPaste()) {
+    SCOPED_TRACE(Name(how));
+    PasteInto(Box("Edit1"), how, "01> 03 09 14 22 27 31 + 08");
+    EXPECT_EQ(Row(*this).join(','), "03,09,14,22,27,31" + QString(15, ','));
+    Box("Edit9")->setText("11");
+    PasteInto(Box("Edit4"), how, QStringLiteral("02 04 05 07 10 12 13+０８ 16"));  // a 复式
+    EXPECT_EQ(Row(*this).join(','), "03,09,14,02,04,05,07,10,12,13" + QString(11, ','));
+    PasteInto(Box("Edit1"), how, "33选6随机选号结果\r\n01> 01 02 03 04 05 + 11 12\r\n");
+    EXPECT_EQ(Row(*this).join(','), "01,02,03,04,05" + QString(16, ','));
+  }
+}
+
+// 填入筛选框 and 逐注筛选全部号码 take the first zone of each line: a second-zone number is
+// never put in the row nor voted out of the pool.
+TEST_F(Round, ASecondZoneNeverReachesTheRowNorThePool) {
+  form->findChild<QPlainTextEdit*>("Memo1")->setPlainText(
+      "33选6随机选号结果\n01> 03 09 14 22 27 31 + 08\n02> 01 02 04 05 06 07 + 08 16");
+  ASSERT_EQ(Choose(Memo1(), LineAt(1), "fill-row").outcome, Choice::Outcome::Chosen);
+  EXPECT_EQ(Row(*this).join(','), "03,09,14,22,27,31" + QString(15, ','));
+  Box("Edit17")->setText("6");  // every number of a ticket voted out
+  ASSERT_EQ(Choose(Memo1(), LineAt(1), "filter-every-ticket").outcome, Choice::Outcome::Chosen);
+  EXPECT_EQ(Excluded(), "01 02 03 04 05 06 07 09 14 22 27 31 ");
+  EXPECT_TRUE(Selected().contains("08 ") && Selected().contains("16 ")) << Selected().toStdString();
+  EXPECT_EQ(Row(*this).join(','), "01,02,04,05,06,07" + QString(15, ','));
+}
+
 }  // namespace
 }  // namespace quorvane::ui

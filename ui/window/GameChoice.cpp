@@ -55,6 +55,8 @@ QString GameChoice::Stored() {
   return QSettings(FilePath(), QSettings::IniFormat).value(kKey).toString();
 }
 
+std::string GameChoice::Chosen() { return Stored().toStdString(); }
+
 void GameChoice::Store(const QString& name) {
   QSettings settings(FilePath(), QSettings::IniFormat);
   if (name.isEmpty()) {

@@ -30,6 +30,7 @@
 #include "ui/widgets/MenuEntries.h"
 #include "ui/widgets/PasteGuard.h"
 #include "ui/window/BatchFilter.h"
+#include "ui/window/GameChoice.h"
 #include "ui/window/RoundKeeper.h"
 
 namespace quorvane::ui {
@@ -139,7 +140,7 @@ void TForm1::AddOutputEntries(MenuEntries& entries, QPoint at) {
     entries.Add(entry.name, QString::fromUtf8(entry.text), Handler(entry.click));
   if (PlayedGame().HasBack())
     entries.Add("add-back-zone", QStringLiteral("配后区号码…"), Handler(&TForm1::BackZoneClick));
-  games_.AddMenu(entries, controls_.Edit26->Text(), controls_.Edit27->Text());
+  GameChoice::AddMenu(entries, controls_.Edit26->Text(), controls_.Edit27->Text());
 }
 
 // The keys are shown beside the entries; the output area's own actions take them.
@@ -301,11 +302,12 @@ void TForm1::FilterEveryTicketClick() {
 }
 
 void TForm1::CheckDrawClick() {
-  const Game& game = games_.Played(controls_.Edit26->Text(), controls_.Edit27->Text());
-  const TicketLines tickets =
-      ReadCheckedLines(controls_.Memo1->Text(), ParseInteger(controls_.Edit26->Text()), game);
+  // A choice the boxes no longer fit is dropped first; the tickets' header names their game.
+  GameChoice::Played(controls_.Edit26->Text(), controls_.Edit27->Text());
+  const TicketLines tickets = ReadCheckedLines(
+      controls_.Memo1->Text(), ParseInteger(controls_.Edit26->Text()), GameChoice::Chosen());
   if (tickets.tickets.empty()) return ShowInformation(CheckAnswer(tickets, {}));
-  DrawDialog dialog(this, tickets.game ? *tickets.game : GameById(GameId::Custom),
+  DrawDialog dialog(this, tickets.game != nullptr ? *tickets.game : GameById(GameId::Custom),
                     tickets.basicCount, tickets.perTicket, lastDraw_);
   if (dialog.exec() != QDialog::Accepted) return;
   lastDraw_ = dialog.Text();
@@ -333,7 +335,7 @@ void TForm1::BackZoneClick() {
 }
 
 const Game& TForm1::PlayedGame() {
-  return games_.Played(controls_.Edit26->Text(), controls_.Edit27->Text());
+  return GameChoice::Played(controls_.Edit26->Text(), controls_.Edit27->Text());
 }
 
 void TForm1::SaveNumbersClick() {

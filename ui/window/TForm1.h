@@ -13,7 +13,6 @@
 #include "core/tickets/TicketGenerator.h"
 #include "ui/dialogs/FailureReport.h"
 #include "ui/window/FormLayout.h"
-#include "ui/window/GameChoice.h"
 #include "ui/window/TicketFiles.h"
 
 class QAction;
@@ -102,7 +101,6 @@ class TForm1 : public QWidget, private FilterForm, private PickForm {
   QAction* redoShortcut_ = nullptr;  // Ctrl+Shift+Z and Ctrl+Y there
   QString lastDraw_;                 // offered again the next time 对奖… opens
   TicketFiles files_;
-  GameChoice games_;  // the game 对奖 checks the tickets of, and the 玩法 menu
   RoundKeeper* keeper_ = nullptr;
 };
 
