@@ -11,6 +11,8 @@
 #include <bit>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <vector>
 
@@ -58,7 +60,15 @@ std::vector<BetTicket> BetsOf(const Case& c) {
   return bets;
 }
 
+// How many tickets of each case are kept; all of them without --tickets.
+std::size_t& KeptTickets() {
+  static std::size_t kept = 0;
+  return kept;
+}
+
 Case MakeCase(const Game& game, int numbers, Wheel wheel) {
+  if (KeptTickets() > 0 && wheel.tickets.size() > KeptTickets())
+    wheel.tickets.resize(KeptTickets());
   std::vector<std::int32_t> all(static_cast<std::size_t>(numbers));
   for (int i = 0; i < numbers; ++i)
     all[static_cast<std::size_t>(i)] = i + 1;
@@ -177,10 +187,24 @@ void BM_Levels(benchmark::State& state) {
 }
 BENCHMARK(BM_Levels)->Unit(benchmark::kMillisecond);
 
+// Takes the program's own flag out of argv before the benchmark library sees it.
+void TakeTickets(int& argc, char** argv) {
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strncmp(argv[i], "--tickets=", 10) == 0) {
+      KeptTickets() = static_cast<std::size_t>(std::atoll(argv[i] + 10));
+    } else {
+      argv[kept++] = argv[i];
+    }
+  }
+  argc = kept;
+}
+
 }  // namespace
 }  // namespace quorvane
 
 int main(int argc, char** argv) {
+  quorvane::TakeTickets(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   quorvane::RecordingReporter reporter;
