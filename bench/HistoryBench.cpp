@@ -154,7 +154,7 @@ void BM_PlainCheck(benchmark::State& state) {
     std::vector<std::uint64_t> won(game.tiers.size() + 1, 0);
     std::vector<std::int32_t> common;
     for (const Draw& draw : draws) {
-      for (const BetLine& line : bets.lines) {
+      for (const HistoryBet& line : bets.lines) {
         common.clear();
         std::set_intersection(line.zones[0].begin(), line.zones[0].end(), draw.zones[0].begin(),
                               draw.zones[0].end(), std::back_inserter(common));

@@ -20,6 +20,7 @@ smoke_flags() {
   local flags=(--benchmark_min_time=0 --benchmark_repetitions=1)
   case $1 in
     WheelBench) flags+=(--budget_ms=5) ;;
+    TierChancesBench) flags+=(--tickets=50) ;;
   esac
   printf '%s\n' "${flags[@]}"
 }

@@ -21,7 +21,7 @@ double Choose(int n, int r) {
 bool HasTiers(const DrawShape& shape) { return shape.game->HasTiers(); }
 
 // The zones a bet is chosen in: all but a 特别号.
-std::size_t BetZones(const DrawShape& shape) {
+std::size_t ZonesOfABet(const DrawShape& shape) {
   std::size_t zones = 0;
   for (const DrawZone& zone : shape.zones)
     zones += zone.special ? 0 : 1;
@@ -40,7 +40,7 @@ std::string_view WithoutLabel(std::string_view line) {
 }
 
 // The numbers of a bet line, zone by zone, or nothing.
-std::optional<BetLine> ReadBetLine(std::string_view line, const DrawShape& shape) {
+std::optional<HistoryBet> ReadHistoryBet(std::string_view line, const DrawShape& shape) {
   std::string text = OrdinaryDigits(WithoutLabel(line));
   for (char& c : text)
     if (c == ',' || c == '\t' || c == '\r' || c == ';') c = ' ';
@@ -64,7 +64,7 @@ std::optional<BetLine> ReadBetLine(std::string_view line, const DrawShape& shape
       return std::nullopt;
     groups.back().push_back(static_cast<std::int32_t>(std::stoi(std::string(token))));
   }
-  const std::size_t zones = BetZones(shape);
+  const std::size_t zones = ZonesOfABet(shape);
   if (groups.size() == 1 && zones > 1) {
     const auto all = std::move(groups[0]);
     if (all.size() != static_cast<std::size_t>(shape.Numbers() - (zones < shape.zones.size())))
@@ -86,10 +86,10 @@ std::optional<BetLine> ReadBetLine(std::string_view line, const DrawShape& shape
       return std::nullopt;
     }
   }
-  return BetLine{std::move(groups)};
+  return HistoryBet{std::move(groups)};
 }
 
-std::uint64_t Covered(const DrawShape& shape, const BetLine& line) {
+std::uint64_t Covered(const DrawShape& shape, const HistoryBet& line) {
   double bets = 1;
   for (std::size_t z = 0; z < line.zones.size(); ++z)
     bets *= Choose(static_cast<int>(line.zones[z].size()), shape.zones[z].count);
@@ -105,7 +105,7 @@ int Hits(const std::vector<std::int32_t>& line, const std::vector<std::int32_t>&
 
 // The levels the 注 of one line of a game without tiers reach in one draw, added to `won`: every
 // choice of k of the line's numbers, i of its hits and k - i of its misses.
-void AddHits(const DrawShape& shape, const BetLine& line, const Draw& draw,
+void AddHits(const DrawShape& shape, const HistoryBet& line, const Draw& draw,
              std::vector<std::uint64_t>& won) {
   const int k = shape.zones[0].count;
   const int count = static_cast<int>(line.zones[0].size());
@@ -141,7 +141,7 @@ BetLines ReadBetLines(std::string_view text, const DrawShape& shape) {
     const std::string_view line = text.substr(at, end - at);
     at = end + 1;
     if (line.find_first_not_of(" \t\r") == std::string_view::npos) continue;
-    std::optional<BetLine> bet = ReadBetLine(line, shape);
+    std::optional<HistoryBet> bet = ReadHistoryBet(line, shape);
     if (!bet) {
       ++bets.leftOut;
       continue;
@@ -219,7 +219,7 @@ BetResult CheckBets(const DrawShape& shape, const BetLines& bets, const std::vec
   if (HasTiers(shape)) {
     const Game& game = *shape.game;
     std::vector<TicketLine> tickets;
-    for (const BetLine& line : bets.lines)
+    for (const HistoryBet& line : bets.lines)
       tickets.push_back(
           {"", line.zones[0], game.HasBack() ? line.zones[1] : std::vector<std::int32_t>{}});
     for (const Draw& draw : draws) {
@@ -230,7 +230,7 @@ BetResult CheckBets(const DrawShape& shape, const BetLines& bets, const std::vec
     }
   } else {
     for (const Draw& draw : draws)
-      for (const BetLine& line : bets.lines)
+      for (const HistoryBet& line : bets.lines)
         AddHits(shape, line, draw, result.won);
   }
   for (double chance : chances)

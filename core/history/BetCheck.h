@@ -14,13 +14,13 @@ namespace quorvane {
 
 // A line of the output area as a bet: the numbers of each zone a 注 is chosen in (more than a
 // zone's count for a 复式), without a 特别号, which only a draw has.
-struct BetLine {
+struct HistoryBet {
   std::vector<std::vector<std::int32_t>> zones;  // each ascending
 };
 
 // The tickets of a text: its lines that read as bets, the 注 they cover and what those cost.
 struct BetLines {
-  std::vector<BetLine> lines;
+  std::vector<HistoryBet> lines;
   std::uint64_t bets = 0;
   std::int64_t cost = 0;    // yuan; 0 for a game without a price (自定义)
   std::size_t leftOut = 0;  // filled lines that are no bet of the game (a header, say)

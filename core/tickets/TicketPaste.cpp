@@ -85,15 +85,26 @@ std::string_view TakeDigits(std::string_view& text) {
   return digits;
 }
 
-// A wheel's header, "选定号码7选6旋转矩阵中6保5共1注": the k it names, or nothing when `line` is no
-// such header.
+// The bankers a wheel's header may name after its k, "胆码03 07": taken off the front of `text`
+// when they stand there; false only when "胆码" is followed by anything but numbers.
+bool TakeBankers(std::string_view& text) {
+  if (!Take(text, "胆码")) return true;
+  do {
+    if (TakeDigits(text).empty()) return false;
+  } while (Take(text, " "));
+  return true;
+}
+
+// A wheel's header, "选定号码7选6旋转矩阵中6保5共1注" or with bankers
+// "选定号码12选6胆码03 07旋转矩阵中6保5共10注": the k it names, or nothing when `line` is no such
+// header.
 std::optional<std::string_view> WheelHeaderLength(std::string_view line) {
   std::string_view perTicket;
   const bool wheel = Take(line, "选定号码") && !TakeDigits(line).empty() && Take(line, "选") &&
-                     !(perTicket = TakeDigits(line)).empty() && Take(line, "旋转矩阵中") &&
-                     !TakeDigits(line).empty() && Take(line, "保") && !TakeDigits(line).empty() &&
-                     Take(line, "共") && !TakeDigits(line).empty() && Take(line, "注") &&
-                     line.empty();
+                     !(perTicket = TakeDigits(line)).empty() && TakeBankers(line) &&
+                     Take(line, "旋转矩阵中") && !TakeDigits(line).empty() && Take(line, "保") &&
+                     !TakeDigits(line).empty() && Take(line, "共") && !TakeDigits(line).empty() &&
+                     Take(line, "注") && line.empty();
   if (!wheel) return std::nullopt;
   return perTicket;
 }

@@ -61,10 +61,12 @@ std::string ChanceText(double chance) {
   return text.data();
 }
 
-std::string WheelText(const std::vector<std::int32_t>& numbers, const Wheel& wheel) {
+std::string WheelText(const std::vector<std::int32_t>& numbers, const Wheel& wheel,
+                      std::string_view bankers) {
   std::string text = "选定号码" + std::to_string(numbers.size()) + "选" +
-                     std::to_string(wheel.perTicket) + "旋转矩阵" + GuaranteeName(wheel.guarantee) +
-                     "共" + std::to_string(wheel.tickets.size()) + "注";
+                     std::to_string(wheel.perTicket) + std::string(bankers) + "旋转矩阵" +
+                     GuaranteeName(wheel.guarantee) + "共" + std::to_string(wheel.tickets.size()) +
+                     "注";
   // The longest line: a break, a label and '>', then k <= kMaxWheelNumbers blanks and tokens,
   // a token of at most 10 characters.
   constexpr std::size_t kToken = 10;

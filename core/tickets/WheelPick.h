@@ -43,7 +43,9 @@ std::string ChanceText(double chance);
 
 // The output text of a wheel over `numbers`: the header "选定号码" M "选" k "旋转矩阵中" p "保" t
 // "共" count "注", then its tickets as the pick writes them, labelled from 01, each ticket's
-// numbers ascending.
-std::string WheelText(const std::vector<std::int32_t>& numbers, const Wheel& wheel);
+// numbers ascending. A wheel with bankers names them after the "选" k: `bankers`, such as
+// "胆码03 07" (BankersHeaderText).
+std::string WheelText(const std::vector<std::int32_t>& numbers, const Wheel& wheel,
+                      std::string_view bankers = {});
 
 }  // namespace quorvane

@@ -87,7 +87,7 @@ std::vector<std::uint64_t> BruteForce(const DrawShape& shape, const BetLines& be
   const Game& game = *shape.game;
   std::vector<std::uint64_t> won(game.tiers.size() + 1, 0);
   for (const Draw& draw : draws) {
-    for (const BetLine& line : bets.lines) {
+    for (const HistoryBet& line : bets.lines) {
       for (unsigned mask = 0; mask < 256; mask += 2) {
         const std::vector<std::int32_t> front = Members(mask);
         if (front.size() != 3 || Hits(front, line.zones[0]) != 3) continue;

@@ -162,6 +162,11 @@ TEST(HeaderTicketLength, ReadsTheCountEveryHeaderNames) {
       {"选定号码30选12随机选号结果", 12},
       {"选定号码7选6旋转矩阵中6保5共1注", 6},
       {"选定号码21选10旋转矩阵中6保5共2395注", 10},
+      {"选定号码12选6胆码03 07旋转矩阵中6保5共10注", 6},
+      {"选定号码12选5胆码33旋转矩阵中5保4共9注", 5},
+      {"选定号码12选6胆码旋转矩阵中6保5共10注", std::nullopt},
+      {"选定号码12选6胆码03  07旋转矩阵中6保5共10注", std::nullopt},
+      {"选定号码12选6胆码03 x旋转矩阵中6保5共10注", std::nullopt},
       {"33选ab随机选号结果", std::nullopt},  // a header still, naming no count
       {"33选0随机选号结果", std::nullopt},
       {"01> 01 02", std::nullopt},

@@ -1039,7 +1039,8 @@ TEST_F(Round, AnalysingTheTicketsAnswersWithWhatTheyKeep) {
   ASSERT_EQ(boxes.Seen().size(), 1u);
   const std::string answer = boxes.Seen()[0].text.toStdString();
   EXPECT_EQ(choice.entries.mid(1, 3), QStringList({"逐注筛选全部号码", "对奖…", "保号分析…"}));
-  EXPECT_TRUE(answer.starts_with("共3注，用了8个号码（01 02 03 04 05 06 07 08）\n中6保4　"))
+  // The boxes are 双色球's: the count has its cost.
+  EXPECT_TRUE(answer.starts_with("共3注 ¥6，用了8个号码（01 02 03 04 05 06 07 08）\n中6保4　"))
       << answer;
   EXPECT_NE(answer.find("\n中1保1　"), std::string::npos) << answer;
   EXPECT_TRUE(answer.ends_with("有1行没有分析：\n号码不在01到33之间：1行（04）")) << answer;

@@ -186,7 +186,9 @@ TEST_F(TicketFiles, TheEntriesComeAfterTheProgramsOthers) {
       });
   const auto save = choice.entries.indexOf(QStringLiteral("保存号码…"));
   ASSERT_GE(save, 1);
-  EXPECT_EQ(choice.entries.mid(save - 3, 3), QStringList({"对奖…", "保号分析…", "玩法"}));
+  // The boxes as they open are 双色球's: its back zone is given before the files' entries.
+  EXPECT_EQ(choice.entries.mid(save - 4, 4),
+            QStringList({"对奖…", "保号分析…", "配后区号码…", "玩法"}));
   EXPECT_EQ(choice.entries.at(save + 1), QStringLiteral("打开号码…"));
   EXPECT_EQ(shortcuts, QStringList({"Ctrl+S", "Ctrl+O"}));
 }

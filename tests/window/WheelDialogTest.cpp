@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -10,6 +11,8 @@
 #include <set>
 #include <vector>
 
+#include "core/games/GameTables.h"
+#include "core/tickets/BetValue.h"
 #include "core/tickets/TicketCoverage.h"
 #include "core/wheels/ShippedWheels.h"
 #include "core/wheels/Wheel.h"
@@ -317,7 +320,7 @@ TEST_F(WheelDialogRound, TheSearchingNoteGoesWhenTheSearchEndsAndTheCaptionNames
   EXPECT_TRUE(boxes.Seen().empty());
   EXPECT_EQ(captionAt4, "中6的机会：");
   EXPECT_EQ(captionAt54, "中5的机会：");
-  EXPECT_EQ(tickets, "1注");
+  EXPECT_EQ(tickets, "1注 ¥2");  // the boxes are 双色球's
   // Tickets that take every selected number are written as any wheel is.
   EXPECT_EQ(Output(), "选定号码6选6旋转矩阵中5保4共1注\n01> 03 05 08 13 21 22");
 }
@@ -337,6 +340,106 @@ TEST_F(WheelDialogRound, TabToOkIsHeardAsTheButtonAlone) {
   });
   ASSERT_EQ(ChooseInSelected("wheel-from-selected").outcome, Choice::Outcome::Chosen);
   EXPECT_EQ(focused, QStringList({QStringLiteral("%1 %2").arg(QAccessible::Button).arg(okText)}));
+}
+
+// Waits until the search has ended and the tables are filled for the wheel shown last.
+void AwaitSettled(QDialog& dialog) {
+  AwaitWheel(dialog);
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] {
+        return Shown(dialog, "wheel-levels-state").isEmpty() &&
+               !Shown(dialog, "wheel-tiers-state").contains(QStringLiteral("正在")) &&
+               !Shown(dialog, "wheel-tickets").contains(QStringLiteral("正在"));
+      },
+      15000));
+}
+
+TEST_F(WheelDialogRound, BankersAreInEveryTicketAndTheGuaranteeHoldsWhenTheyAreDrawn) {
+  QStringList items;
+  QString note, caption, chance, refused;
+  bool okWhileRefused = true;
+  DialogPlayer player(kDialog, [&](QDialog& dialog) {
+    auto* bankers = dialog.findChild<QLineEdit*>("wheel-bankers");
+    bankers->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(bankers, QStringLiteral("03 04"));
+    refused = Shown(dialog, "wheel-bankers-note");
+    okWhileRefused = Button(dialog, QDialogButtonBox::Ok)->isEnabled();
+    bankers->clear();
+    QTest::keyClicks(bankers, QStringLiteral("03 05"));
+    QComboBox* box = GuaranteeBox(dialog);
+    for (int i = 0; i < box->count(); ++i)
+      items << box->itemText(i);
+    note = Shown(dialog, "wheel-bankers-note");
+    chance = Shown(dialog, "wheel-chance");
+    for (QLabel* label : dialog.findChildren<QLabel*>())
+      if (label->buddy() == dialog.findChild<QLabel*>("wheel-chance")) caption = label->text();
+    AwaitSettled(dialog);
+    QTest::keyClick(box, Qt::Key_Return);
+  });
+  ASSERT_EQ(ChooseInSelected("wheel-from-selected").outcome, Choice::Outcome::Chosen);
+  EXPECT_EQ(refused, "胆码04不在可选的号码中!");
+  EXPECT_FALSE(okWhileRefused);
+  EXPECT_EQ(items, QStringList({"中6保6", "中6保5", "中6保4", "中6保3", "中5保5", "中5保4",
+                                "中5保3", "中4保4", "中4保3", "中3保3"}));
+  EXPECT_EQ(note, "保号只在2个胆码全部开出时成立；胆码全部开出的机会：2.84%");
+  EXPECT_EQ(caption, "胆码全中且中6的机会：");
+  // Both bankers and the other four drawn among the six others: C(6, 4) of C(33, 6).
+  EXPECT_EQ(chance, QString::fromStdString(ChanceText(15.0 / 1107568.0)));
+
+  QStringList lines = Output().split('\n');
+  const QString header = lines.takeFirst();
+  EXPECT_TRUE(header.startsWith(QStringLiteral("选定号码8选6胆码03 05旋转矩阵中6保5共")))
+      << header.toStdString();
+  const std::vector<Ticket> tickets = TicketLines(lines);
+  ASSERT_FALSE(tickets.empty());
+  for (const Ticket& ticket : tickets) {
+    EXPECT_EQ(ticket.size(), 6u);
+    EXPECT_TRUE(std::ranges::binary_search(ticket, 3) && std::ranges::binary_search(ticket, 5));
+  }
+  // Every draw of six holding both bankers: 中4保3 of the others, then the bankers.
+  std::vector<Ticket> others;
+  for (const Ticket& ticket : tickets) {
+    Ticket rest;
+    std::ranges::copy_if(ticket, std::back_inserter(rest), [](int n) { return n != 3 && n != 5; });
+    others.push_back(rest);
+  }
+  EXPECT_TRUE(Guarantees(others, {8, 13, 21, 22, 29, 31}, 4, 3));
+}
+
+TEST_F(WheelDialogRound, AWheelWithItsBackZoneShowsWhatItIsWorth) {
+  QString tickets, words, state;
+  QStringList tiers;
+  DialogPlayer player(kDialog, [&](QDialog& dialog) {
+    dialog.findChild<QComboBox*>("back-zone-way")->setCurrentIndex(2);  // in turn
+    auto* numbers = dialog.findChild<QLineEdit*>("back-zone-numbers");
+    numbers->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(numbers, QStringLiteral("08"));
+    AwaitSettled(dialog);
+    tickets = Shown(dialog, "wheel-tickets");
+    words = Shown(dialog, "wheel-prize-words");
+    state = Shown(dialog, "wheel-tiers-state");
+    auto* table = dialog.findChild<QTableWidget*>("wheel-tiers");
+    for (int row = 0; row < table->rowCount(); ++row)
+      tiers << table->item(row, 0)->text() + " " + table->item(row, 1)->text();
+    QTest::keyClick(GuaranteeBox(dialog), Qt::Key_Return);
+  });
+  ASSERT_EQ(ChooseInSelected("wheel-from-selected").outcome, Choice::Outcome::Chosen);
+  QStringList lines = Output().split('\n');
+  lines.removeFirst();
+  const auto count = lines.size();
+  EXPECT_EQ(tickets, QStringLiteral("%1注 ¥%2").arg(count).arg(2 * count));
+  for (const QString& line : lines)
+    EXPECT_TRUE(line.endsWith(QStringLiteral(" + 08"))) << line.toStdString();
+  EXPECT_EQ(words, "至少一注中5个红球：至少四等奖（¥200）；这一注也中蓝球时为三等奖（¥3000）");
+  // What the dialog showed is what the written tickets are worth.
+  const Game& game = DoubleColourGame();
+  const BetValue value = ValueOfTickets(Output().toStdString(), game);
+  ASSERT_EQ(value.refusal, "");
+  QStringList expected;
+  for (const TierChanceRow& row : TierChanceRows(game, value))
+    expected << QString::fromStdString(row.tier + " " + row.chance);
+  EXPECT_EQ(tiers, expected);
+  EXPECT_EQ(state.toStdString(), ExpectedPrizeText(game, value) + "\n" + RulesNote(game));
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "core/numbers/NumberText.h"
 #include "core/numbers/RandomSource.h"
 #include "core/program/MenuTexts.h"
+#include "core/tickets/BackZone.h"
+#include "core/tickets/BetValue.h"
 #include "core/tickets/DrawCheck.h"
 #include "core/tickets/TicketCoverage.h"
 #include "core/tickets/TicketLines.h"
@@ -18,6 +20,7 @@
 #include "core/tickets/TierCheck.h"
 #include "core/tickets/WheelPick.h"
 #include "ui/app/Application.h"
+#include "ui/dialogs/BackZoneDialog.h"
 #include "ui/dialogs/DrawDialog.h"
 #include "ui/dialogs/MessageBoxes.h"
 #include "ui/dialogs/WheelDialog.h"
@@ -136,6 +139,8 @@ void TForm1::AddOutputEntries(MenuEntries& entries, QPoint at) {
   };
   for (const auto& entry : kWholeOutput)
     entries.Add(entry.name, QString::fromUtf8(entry.text), Handler(entry.click));
+  if (PlayedGame().HasBack())
+    entries.Add("add-back-zone", QStringLiteral("配后区号码…"), Handler(&TForm1::BackZoneClick));
   GameChoice::AddMenu(entries, controls_.Edit26->Text(), controls_.Edit27->Text());
 }
 
@@ -193,6 +198,11 @@ void TForm1::AddSelectedEntries(QMenu& menu) {
   entries.Add("wheel-from-selected", QStringLiteral("用选定号码旋转矩阵…"),
               Handler(&TForm1::WheelFromSelectedClick));
   AddHistoryEntries(entries);
+  // After the history's entries, so that the list's menu opens as it always has.
+  if (PlayedGame().HasBack()) {
+    entries.Add("pick-with-back-zone", QStringLiteral("用选定号码机选并配后区号码…"),
+                Handler(&TForm1::PickWithBackZoneClick));
+  }
 }
 
 void TForm1::AddFilterBoxEntries(QMenu& menu) {
@@ -314,10 +324,27 @@ void TForm1::CheckDrawClick() {
 }
 
 void TForm1::AnalyseTicketsClick() {
-  const TicketCoverage coverage =
-      AnalyseTickets(controls_.Memo1->Text(), ParseInteger(controls_.Edit26->Text()),
-                     ParseInteger(controls_.Edit27->Text()));
-  ShowInformation(CoverageAnswer(coverage));
+  const std::string text = controls_.Memo1->Text();
+  const TicketCoverage coverage = AnalyseTickets(text, ParseInteger(controls_.Edit26->Text()),
+                                                 ParseInteger(controls_.Edit27->Text()));
+  ShowInformation(AnalysisAnswer(coverage, PlayedGame(), text));
+}
+
+// One step of the output area's own undo.
+void TForm1::BackZoneClick() {
+  const Game& game = PlayedGame();
+  const std::string text = controls_.Memo1->Text();
+  if (const BackZonePlan plan = PlanBackZone(text, game, {}); !plan.refusal.empty())
+    return ShowInformation(plan.refusal);
+  BackZoneDialog dialog(this, game, text);
+  if (dialog.exec() != QDialog::Accepted) return;
+  ProcessRandom().Reseed();
+  controls_.Memo1->ReplaceUndoably(
+      QString::fromStdString(AddBackZone(text, game, dialog.Choice(), ProcessRandom())));
+}
+
+const Game& TForm1::PlayedGame() {
+  return GameChoice::Played(controls_.Edit26->Text(), controls_.Edit27->Text());
 }
 
 void TForm1::SaveNumbersClick() {
@@ -365,14 +392,26 @@ void TForm1::PickFromSelectedClick() {
   GenerateTicketsFrom(*this, controls_.Edit28->Text(), ProcessRandom());
 }
 
+// The pick as 用选定号码机选 writes it, then its back zone as 配后区号码… gives it; 取消 leaves the
+// output as it was before the pick.
+void TForm1::PickWithBackZoneClick() {
+  const std::string before = controls_.Memo1->Text();
+  GenerateTicketsFrom(*this, controls_.Edit28->Text(), ProcessRandom());
+  const std::string picked = controls_.Memo1->Text();
+  if (picked == before) return;  // refused, and told why
+  const Game& game = PlayedGame();
+  BackZoneDialog dialog(this, game, picked);
+  if (dialog.exec() != QDialog::Accepted) return Output().SetText(before);
+  Output().SetText(AddBackZone(picked, game, dialog.Choice(), ProcessRandom()));
+}
+
 void TForm1::ClearRowClick() { ClearRow(*this); }
 
 void TForm1::WheelFromSelectedClick() {
   const auto request = ReadWheelRequest(*this, controls_.Edit28->Text());
   if (!request) return;
-  WheelDialog dialog(this, *request);
-  if (dialog.exec() == QDialog::Accepted)
-    Output().SetText(WheelText(request->numbers, *dialog.Best()));
+  WheelDialog dialog(this, *request, PlayedGame(), ProcessRandom());
+  if (dialog.exec() == QDialog::Accepted) Output().SetText(dialog.Text());
 }
 
 // A whole ticket copied from the output area pastes as one number a box; one number takes the

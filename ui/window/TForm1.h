@@ -8,6 +8,7 @@
 #include "core/filter/NumberPool.h"
 #include "core/filter/PoolHistory.h"
 #include "core/filter/VotingFilter.h"
+#include "core/games/Game.h"
 #include "core/program/KeptRound.h"
 #include "core/tickets/TicketGenerator.h"
 #include "ui/dialogs/FailureReport.h"
@@ -48,14 +49,17 @@ class TForm1 : public QWidget, private FilterForm, private PickForm {
   void FilterEveryTicketClick();               // 逐注筛选全部号码
   void CheckDrawClick();                       // 对奖…: the output's tickets against a draw
   void AnalyseTicketsClick();                  // 保号分析…: what the output's tickets keep
-  void UndoClick();                            // 撤销上一步, also Ctrl+Z in either list
-  void RedoClick();  // 重做上一步, also Ctrl+Shift+Z and Ctrl+Y there
+  void BackZoneClick();  // 配后区号码…: back numbers for the output's tickets, a two-zone game's
+  const Game& PlayedGame();  // the game the boxes are set for
+  void UndoClick();          // 撤销上一步, also Ctrl+Z in either list
+  void RedoClick();          // 重做上一步, also Ctrl+Shift+Z and Ctrl+Y there
   void RestoreNumbersClick(const QStringList& numbers);  // 移回选定号码
   void PickFromSelectedClick();                          // 用选定号码机选
-  void WheelFromSelectedClick();                         // 用选定号码旋转矩阵…
-  void ClearRowClick();                                  // 清空筛选框, in every filter box
-  void SaveNumbersClick();             // 保存号码…, also Ctrl+S in the output
-  void OpenNumbersClick();             // 打开号码…, also Ctrl+O there
+  void PickWithBackZoneClick();   // 用选定号码机选并配后区号码…, in a two-zone game
+  void WheelFromSelectedClick();  // 用选定号码旋转矩阵…
+  void ClearRowClick();           // 清空筛选框, in every filter box
+  void SaveNumbersClick();        // 保存号码…, also Ctrl+S in the output
+  void OpenNumbersClick();        // 打开号码…, also Ctrl+O there
   void OpenFile(const QString& path);  // also a file dropped on the output
   void RestoreRoundClick();            // 恢复上次的内容
   void AddMenuEntries();
