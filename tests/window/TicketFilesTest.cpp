@@ -153,11 +153,9 @@ TEST_F(TicketFiles, ALargePickRoundTripsThroughEveryEncoding) {
   }
 }
 
-// GB18030's four-byte forms, beyond GBK: what a platform decoder without them (wine's) refuses.
+// GB18030's four-byte forms, beyond GBK, and its euro sign, which code page 936 reads otherwise:
+// alike on every platform.
 TEST_F(TicketFiles, GB18030sFourByteFormsOpen) {
-  if (!ui::DecodeGb18030("\x94\x39\xFC\x36")) {
-    GTEST_SKIP() << "this system decodes GBK only (wine has no code page 54936)";
-  }
   const QString path = folder.filePath(QStringLiteral("gb18030.txt"));
   WriteFile(path, Gb18030(QStringLiteral("选号 😀€\r\n01> 01 02")));
   ChooseFile("open-numbers", path);

@@ -22,11 +22,6 @@ QString QtTranslationsFolder();
 // Qt is built without its SVG module, PNGs drawn from that SVG when the program is built.
 QIcon ApplicationIcon();
 
-// GB18030 bytes (GBK and GB2312 among them) as UTF-8; nothing when they are not valid GB18030.
-// Qt for Windows is built without ICU, and Qt 6.4 reads no such encoding without it: glibc's
-// iconv on Linux, Windows' code page 54936 on Windows (936, GBK, where that is missing).
-std::optional<std::string> DecodeGb18030(std::string_view bytes);
-
 // The arguments after the program's name as the command line holds them: as they come on
 // Linux, where a file's name is bytes; in UTF-8 on Windows, from the wide command line, since
 // `argv` there holds only what the ANSI code page can spell.

@@ -7,6 +7,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include "core/program/Gb18030.h"
 #include "core/program/TextFile.h"
 #include "ui/app/Platform.h"
 #include "ui/dialogs/MessageBoxes.h"
