@@ -83,7 +83,8 @@ int main() {
   std::printf("    ;\n\n");
   std::printf(
       "// The four-byte codes below 0x85308130, by their index from 0x81308130 (each byte's place\n"
-      "// in its range, counted as digits of 10, 126, 10 and 10): runs of consecutive code points,\n"
+      "// in its range, counted as digits of 10, 126, 10 and 10): runs of consecutive code "
+      "points,\n"
       "// {first index, first code point, length}. The codes between the runs are not characters.\n"
       "inline constexpr FourByteRun kFourByteRuns[] = {\n");
   long runStart = -1, runCode = 0, runLength = 0;
@@ -93,10 +94,9 @@ int main() {
   };
   constexpr long kBmpCodes = 4L * 10 * 126 * 10;
   for (long index = 0; index < kBmpCodes; ++index) {
-    const std::string bytes{static_cast<char>(0x81 + index / 12600),
-                            static_cast<char>(0x30 + index / 1260 % 10),
-                            static_cast<char>(0x81 + index / 10 % 126),
-                            static_cast<char>(0x30 + index % 10)};
+    const std::string bytes{
+        static_cast<char>(0x81 + index / 12600), static_cast<char>(0x30 + index / 1260 % 10),
+        static_cast<char>(0x81 + index / 10 % 126), static_cast<char>(0x30 + index % 10)};
     const long code = Decode(converter, bytes);
     if (code >= 0 && runLength > 0 && code == runCode + runLength &&
         index == runStart + runLength) {
