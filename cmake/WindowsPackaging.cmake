@@ -133,7 +133,7 @@ set(QUORVANE_RELINK_KIT ${PROJECT_BINARY_DIR}/${QUORVANE_RELINK_NAME}.zip)
 add_custom_command(OUTPUT ${QUORVANE_RELINK_KIT}
                    COMMAND ${CMAKE_COMMAND} -DBINARY_DIR=${PROJECT_BINARY_DIR}
                            -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DNAME=${QUORVANE_RELINK_NAME}
-                           -DQT_PREFIX=${qt_prefix}
+                           -DQT_PREFIX=${qt_prefix} -DAR=${CMAKE_AR}
                            -P ${PROJECT_SOURCE_DIR}/cmake/RelinkKit.cmake
                    DEPENDS quorvane ${PROJECT_SOURCE_DIR}/cmake/RelinkKit.cmake
                            ${PROJECT_SOURCE_DIR}/desktop/windows/relink.sh

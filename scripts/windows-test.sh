@@ -399,7 +399,45 @@ check_relink_kit() {
   [ "$(wine "$relinked" --version </dev/null 2>/dev/null | tr -d '\r')" = "quorvane $version" ] ||
     { echo "the relinked program does not answer --version" >&2 && rm -rf "$kit" && return 1; }
   echo "relinked from the kit: $(stat -c %s "$relinked") bytes (the build's: $(stat -c %s "$build/ui/quorvane.exe")), answers --version"
+  # Its readme names every archive it holds and every object in each.
+  local root="$kit/quorvane-$version-windows-x86_64-relink" archive member count=0
+  while IFS= read -r archive; do
+    grep -q "^   ${archive#"$root/"}" "$root/README.txt" ||
+      { echo "the kit's readme does not name ${archive#"$root/"}" >&2 && rm -rf "$kit" && return 1; }
+    [[ $archive == *.a ]] || continue
+    for member in $(x86_64-w64-mingw32-ar t "$archive"); do
+      grep -qF "$member" "$root/README.txt" ||
+        { echo "the kit's readme does not name $member" >&2 && rm -rf "$kit" && return 1; }
+      count=$((count + 1))
+    done
+  done < <(find "$root" -name '*.a' -o -name '*.obj')
+  echo "the kit's readme names each of its archives and their $count objects"
   rm -rf "$kit"
+  check_qt_source_key "$qt"
+}
+
+# scripts/build-qt-windows.sh keys the Qt it builds by the source tree it is given: Debian's own,
+# fetched, is the Qt of this build; a tree given builds elsewhere, and anew once changed; a tree
+# of another version is refused.
+check_qt_source_key() {
+  local tree fetched given changed status=0
+  tree=$(mktemp -d)
+  fetched=$(scripts/build-qt-windows.sh --folder)
+  [ "$fetched" = "$1" ] || { echo "the fetched Qt's folder is $fetched, not this build's $1" >&2 && return 1; }
+  printf '#!/bin/sh\n' >"$tree/configure"
+  chmod +x "$tree/configure"
+  printf 'set(QT_REPO_MODULE_VERSION "6.4.2")\n' >"$tree/.cmake.conf"
+  mkdir "$tree/src" && echo one >"$tree/src/qwidget.cpp"
+  given=$(scripts/build-qt-windows.sh --folder "$tree")
+  echo two >"$tree/src/qwidget.cpp"
+  changed=$(scripts/build-qt-windows.sh --folder "$tree")
+  printf 'set(QT_REPO_MODULE_VERSION "6.5.0")\n' >"$tree/.cmake.conf"
+  scripts/build-qt-windows.sh --folder "$tree" >/dev/null 2>&1 || status=$?
+  rm -rf "$tree"
+  [ "$given" != "$fetched" ] && [ "$changed" != "$given" ] && [ "$(dirname "$given")" = "$(dirname "$fetched")" ] ||
+    { echo "a source tree given is keyed $given, changed $changed (fetched: $fetched)" >&2 && return 1; }
+  [ "$status" -eq 2 ] || { echo "a tree of Qt 6.5.0 was taken (status $status)" >&2 && return 1; }
+  echo "Qt's source in its cache key: a tree given builds in $(basename "$given"), changed in $(basename "$changed"); 6.5.0 refused"
 }
 
 step "program file" check_program_file
