@@ -58,6 +58,19 @@ std::vector<std::string> ProgramArguments(int, char**) {
 
 QString FileNameOfArgument(const std::string& argument) { return QString::fromStdString(argument); }
 
+void ActivateAgain(QWidget& window) {
+  SetForegroundWindow(reinterpret_cast<HWND>(window.winId()));
+  window.activateWindow();
+}
+
+// Wine (8, under an X window manager) gives the focus back to no window once its own file
+// dialog has closed, and no request of the program's brings it back; once Qt's dialog closes,
+// its owner is active again, as after a message box.
+bool PlatformFileDialogs() {
+  const HMODULE system = GetModuleHandleW(L"ntdll.dll");
+  return system == nullptr || GetProcAddress(system, "wine_get_version") == nullptr;
+}
+
 void ReachTheCallersConsole() {
   const bool output = Given(STD_OUTPUT_HANDLE);
   const bool error = Given(STD_ERROR_HANDLE);
@@ -73,6 +86,10 @@ void ReachTheCallersConsole() {
 Desktop ThisDesktop() { return Desktop::Linux; }
 
 void ReachTheCallersConsole() {}
+
+void ActivateAgain(QWidget& window) { window.activateWindow(); }
+
+bool PlatformFileDialogs() { return true; }
 
 QString QtTranslationsFolder() { return QLibraryInfo::path(QLibraryInfo::TranslationsPath); }
 

@@ -2,6 +2,7 @@
 
 #include <QIcon>
 #include <QString>
+#include <QWidget>
 
 #include <optional>
 #include <string>
@@ -29,6 +30,14 @@ std::vector<std::string> ProgramArguments(int argc, char** argv);
 
 // The name of a file given on the command line (as ProgramArguments has it), for Qt.
 QString FileNameOfArgument(const std::string& argument);
+
+// Makes `window` the active window again once a dialog it owned has closed, so that it takes
+// keys at once.
+void ActivateAgain(QWidget& window);
+
+// Whether the file dialogs are the desktop's own (Windows', a portal's) where it has them, or
+// always Qt's: under wine, whose own dialog leaves no window active once it has closed.
+bool PlatformFileDialogs();
 
 // The desktop whose help --help prints.
 Desktop ThisDesktop();

@@ -79,6 +79,7 @@ QString TicketFiles::Ask(QWidget* owner, bool save) {
   QFileDialog dialog(owner, save ? QStringLiteral("保存号码") : QStringLiteral("打开号码"),
                      folder_);
   dialog.setObjectName(QStringLiteral("ticket-file-dialog"));
+  dialog.setOption(QFileDialog::DontUseNativeDialog, !PlatformFileDialogs());
   dialog.setNameFilters({QStringLiteral("文本文件 (*.txt)"), QStringLiteral("所有文件 (*)")});
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -89,7 +90,7 @@ QString TicketFiles::Ask(QWidget* owner, bool save) {
   const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
   // The window is active again, so that its keys work at once (Ctrl+O right after a save): the
   // platform leaves that to the dialog's owner, and under wine nothing is active afterwards.
-  if (owner != nullptr) owner->window()->activateWindow();
+  if (owner != nullptr) ActivateAgain(*owner->window());
   if (!chosen) return {};
   const QString path = dialog.selectedFiles().front();
   folder_ = QFileInfo(path).absolutePath();
