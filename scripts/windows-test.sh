@@ -197,6 +197,8 @@ check_installer() {
   echo "uninstalled: folder, Start-menu entry and uninstall entry gone"
 }
 
+source tests/end-to-end/window-session.sh
+
 # The windows of the installer and the uninstaller as a player sees them: pages and boxes alike
 # are captioned "Quorvane <version> 安装" (卸载 for the uninstaller). await_caption sets $found
 # to the first window so captioned other than the one given second (the page, to find its box).
@@ -255,12 +257,8 @@ check_running_copy() {
   local installer="$build/quorvane-$version-setup.exe" v=${version//./\\.}
   local first='C:\users\Public\quorvane-running' second='C:\users\Public\quorvane-other'
   local folder moved menu status message box page program_pid
-  openbox </dev/null >/dev/null 2>&1 &
-  window_manager=$!
-  for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.2
-  done
+  # openbox on the session's display, for the windows' frames and their activation.
+  start_window_session
   chinese wine "$installer" /S "/D=$first" </dev/null >/dev/null 2>&1
   folder=$(winepath -u "$first")
   moved=$(winepath -u "$second")
