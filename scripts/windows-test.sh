@@ -318,6 +318,16 @@ check_running_copy() {
   await_caption "^Quorvane $v 安装" || return 1
   page=$found
   shot install-1-welcome
+  # Its pictures are the program's own: NSIS unpacks those it shows into its temporary folder.
+  local temp pictures=""
+  temp=$(scripts/wine-folder.sh TEMP) || return 1
+  for pictures in $(ls -td "$temp"/ns*.tmp 2>/dev/null); do
+    [ -f "$pictures/modern-wizard.bmp" ] && break
+  done
+  cmp -s "$pictures/modern-wizard.bmp" "$build/windows/installer-side.bmp" &&
+    cmp -s "$pictures/modern-header.bmp" "$build/windows/installer-header.bmp" ||
+    { echo "the installer shows pictures not its own (${pictures:-none unpacked})" >&2 && return 1; }
+  echo "the installer's pages show the program's own pictures"
   press "$page" Return
   shot install-2-licence
   press "$page" Return
