@@ -12,8 +12,12 @@ find_program(IMAGEMAGICK_CONVERT convert REQUIRED)
 find_path(QUORVANE_QT_TRANSLATIONS qtbase_zh_CN.qm
           PATHS /usr/share/qt6/translations NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 
-# The copyright line of the version resource and the installer: the first line of LICENSE.
-file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE QUORVANE_COPYRIGHT LIMIT_COUNT 1)
+# The copyright line of the version resource and the installer: LICENSE's own, where it starts
+# a line (the licence text's notice for itself is indented), or the developers'.
+file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE QUORVANE_COPYRIGHT REGEX "^Copyright " LIMIT_COUNT 1)
+if(QUORVANE_COPYRIGHT STREQUAL "")
+  set(QUORVANE_COPYRIGHT "Copyright 2026 ${QUORVANE_VENDOR}")
+endif()
 
 set(QUORVANE_ICON_SIZES 16 24 32 48 64 128 256)
 

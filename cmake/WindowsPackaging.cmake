@@ -100,10 +100,38 @@ include(CPack)
 find_program(MAKENSIS makensis REQUIRED)
 set(QUORVANE_INSTALLER quorvane-${PROJECT_VERSION}-setup.exe)
 configure_file(${PROJECT_SOURCE_DIR}/desktop/windows/installer.nsi.in installer.nsi @ONLY)
+
+# Its licence page: what the GPL means for a player, in Chinese first, then the licence itself.
+set(installer_licence ${PROJECT_BINARY_DIR}/windows/installer-licence.txt)
+file(READ ${PROJECT_SOURCE_DIR}/desktop/windows/licence-page.txt licence_page)
+file(READ /usr/share/common-licenses/GPL-3 gpl)
+string(REPLACE "\n" "\r\n" licence_page "${licence_page}\n${gpl}")
+file(WRITE ${installer_licence} "${utf8_bom}${licence_page}")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             ${PROJECT_SOURCE_DIR}/desktop/windows/licence-page.txt)
+
+# Its pictures, drawn from the program's icon: the welcome and finish pages' side picture
+# (164x314) and the other pages' header picture (150x57), as the 24-bit BMPs NSIS shows.
+set(svg ${PROJECT_SOURCE_DIR}/desktop/${QUORVANE_APP_ID}.svg)
+set(side_picture ${PROJECT_BINARY_DIR}/windows/installer-side.bmp)
+set(header_picture ${PROJECT_BINARY_DIR}/windows/installer-header.bmp)
+add_custom_command(
+  OUTPUT ${side_picture} ${header_picture}
+  COMMAND ${RSVG_CONVERT} -w 112 -h 112 -o ${PROJECT_BINARY_DIR}/windows/installer-icon-112.png ${svg}
+  COMMAND ${RSVG_CONVERT} -w 48 -h 48 -o ${PROJECT_BINARY_DIR}/windows/installer-icon-48.png ${svg}
+  COMMAND ${IMAGEMAGICK_CONVERT} -size 164x314 "gradient:#fff8e1-#ffe0b2"
+          ${PROJECT_BINARY_DIR}/windows/installer-icon-112.png -geometry +26+60 -composite
+          -fill "#c62828" -draw "rectangle 0,300 164,314" -type TrueColor BMP3:${side_picture}
+  COMMAND ${IMAGEMAGICK_CONVERT} -size 150x57 xc:white
+          ${PROJECT_BINARY_DIR}/windows/installer-icon-48.png -geometry +98+4 -composite
+          -type TrueColor BMP3:${header_picture}
+  DEPENDS ${svg} VERBATIM)
+
 add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/${QUORVANE_INSTALLER}
                    COMMAND ${MAKENSIS} -V2 -NOCD ${PROJECT_BINARY_DIR}/installer.nsi
                    DEPENDS quorvane ${PROJECT_BINARY_DIR}/installer.nsi ${QUORVANE_WINDOWS_DOCUMENTS}
-                           ${QUORVANE_WINDOWS_LICENCES}
+                           ${QUORVANE_WINDOWS_LICENCES} ${installer_licence} ${side_picture}
+                           ${header_picture}
                    WORKING_DIRECTORY ${PROJECT_BINARY_DIR} VERBATIM)
 add_custom_target(installer DEPENDS ${PROJECT_BINARY_DIR}/${QUORVANE_INSTALLER})
 
@@ -115,7 +143,7 @@ set(QUORVANE_RELINK_KIT ${PROJECT_BINARY_DIR}/${QUORVANE_RELINK_NAME}.zip)
 add_custom_command(OUTPUT ${QUORVANE_RELINK_KIT}
                    COMMAND ${CMAKE_COMMAND} -DBINARY_DIR=${PROJECT_BINARY_DIR}
                            -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DNAME=${QUORVANE_RELINK_NAME}
-                           -DQT_PREFIX=${qt_prefix}
+                           -DQT_PREFIX=${qt_prefix} -DAR=${CMAKE_AR}
                            -P ${PROJECT_SOURCE_DIR}/cmake/RelinkKit.cmake
                    DEPENDS quorvane ${PROJECT_SOURCE_DIR}/cmake/RelinkKit.cmake
                            ${PROJECT_SOURCE_DIR}/desktop/windows/relink.sh

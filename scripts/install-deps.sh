@@ -20,10 +20,12 @@ for group in "$@"; do
     wheels) packages+=(coinor-cbc) ;;                 # the exact solver of the wheel search
     # The Windows build and its tests under wine: the cross compiler, Qt's source (fetched with
     # apt-get source, unpacked by dpkg-source), the icon tools, NSIS, GoogleTest's sources, and
-    # the real-window check on a private X server; unzip for the relink kit's check.
+    # the real-window check on a private X server; unzip for the relink kit's check; the
+    # Chinese locale's source, which the installer's checks compile into a private folder.
     windows)
       packages+=(g++-mingw-w64-x86-64-posix dpkg-dev ninja-build qt6-base-dev-tools
-        librsvg2-bin imagemagick nsis googletest wine wine64 xvfb xauth xdotool xclip openbox unzip)
+        librsvg2-bin imagemagick nsis googletest wine wine64 xvfb xauth xdotool xclip openbox unzip
+        locales)
       ;;
     *) echo "unknown package group: $group" >&2 && exit 2 ;;
   esac

@@ -20,8 +20,9 @@ struct SeenBox {
   int buttons;
   QString okText;  // what the OK button reads
   Qt::TextFormat format;
-  QRect frame;   // where it stood, title bar included
-  QRect screen;  // the available area of its screen
+  QRect frame;     // where it stood, title bar included
+  QRect screen;    // the available area of its screen
+  QWidget* owner;  // the window it stands in front of
 };
 
 // Answers every modal message box with OK as soon as it opens, and remembers what it showed.
@@ -52,7 +53,8 @@ class ModalBoxes {
     const QScreen* screen = box->screen();
     seen_.push_back({box->windowTitle(), box->text(), box->icon(), buttons,
                      box->button(QMessageBox::Ok)->text(), box->textFormat(), box->frameGeometry(),
-                     screen != nullptr ? screen->availableGeometry() : QRect()});
+                     screen != nullptr ? screen->availableGeometry() : QRect(),
+                     box->parentWidget()});
     box->button(QMessageBox::Ok)->click();
   }
 
@@ -90,10 +92,10 @@ class BoxRecorder : public QObject {
       buttons |= box->standardButton(button);
     const QScreen* screen = box->screen();
     const QAbstractButton* ok = box->button(QMessageBox::Ok);
-    seen_.push_back({box->windowTitle(), box->text(), box->icon(), buttons,
-                     ok != nullptr ? ok->text() : QString(), box->textFormat(),
-                     box->frameGeometry(),
-                     screen != nullptr ? screen->availableGeometry() : QRect()});
+    seen_.push_back(
+        {box->windowTitle(), box->text(), box->icon(), buttons,
+         ok != nullptr ? ok->text() : QString(), box->textFormat(), box->frameGeometry(),
+         screen != nullptr ? screen->availableGeometry() : QRect(), box->parentWidget()});
     // The box's loop has not started yet: the answer must wait for it.
     QMetaObject::invokeMethod(
         box,

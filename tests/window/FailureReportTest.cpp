@@ -30,9 +30,12 @@ TEST(ConversionMessage, ShortensALongTextInTheMiddle) {
   }
 }
 
+// The box stands in front of the window whose handler failed, active or not (under wine, after a
+// file dialog, none is).
 TEST(FailureReport, ShowsOneBoxAndSkipsHandlersUntilItIsShown) {
   testing::ModalBoxes boxes;
-  FailureReport failures;
+  QWidget window;
+  FailureReport failures(&window);
   int ran = 0;
   failures.Run([&] {
     ++ran;
@@ -43,6 +46,7 @@ TEST(FailureReport, ShowsOneBoxAndSkipsHandlersUntilItIsShown) {
   boxes.Settle(1);
   ASSERT_EQ(boxes.Seen().size(), 1u);
   EXPECT_EQ(boxes.Seen()[0].text, "'ab' is not a valid integer value.");
+  EXPECT_EQ(boxes.Seen()[0].owner, &window);
   EXPECT_FALSE(failures.Pending());
   failures.Run([&] { ++ran; });
   EXPECT_EQ(ran, 2);
@@ -50,7 +54,8 @@ TEST(FailureReport, ShowsOneBoxAndSkipsHandlersUntilItIsShown) {
 
 TEST(FailureReport, ReportsAnyFailureByItsMessage) {
   testing::ModalBoxes boxes;
-  FailureReport failures;
+  QWidget window;
+  FailureReport failures(&window);
   failures.Run([] { throw std::invalid_argument("no such ticket"); });
   boxes.Settle(1);
   ASSERT_EQ(boxes.Seen().size(), 1u);

@@ -1,6 +1,7 @@
 #include <QFileDialog>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 
@@ -153,11 +154,9 @@ TEST_F(TicketFiles, ALargePickRoundTripsThroughEveryEncoding) {
   }
 }
 
-// GB18030's four-byte forms, beyond GBK: what a platform decoder without them (wine's) refuses.
+// GB18030's four-byte forms, beyond GBK, and its euro sign, which code page 936 reads otherwise:
+// alike on every platform.
 TEST_F(TicketFiles, GB18030sFourByteFormsOpen) {
-  if (!ui::DecodeGb18030("\x94\x39\xFC\x36")) {
-    GTEST_SKIP() << "this system decodes GBK only (wine has no code page 54936)";
-  }
   const QString path = folder.filePath(QStringLiteral("gb18030.txt"));
   WriteFile(path, Gb18030(QStringLiteral("选号 😀€\r\n01> 01 02")));
   ChooseFile("open-numbers", path);
@@ -223,20 +222,64 @@ TEST_F(TicketFiles, WhatIsNoTicketFileIsRefusedAndNothingChanges) {
     EXPECT_TRUE(boxes.Seen()[0].text.contains(c.says)) << boxes.Seen()[0].text.toStdString();
     EXPECT_TRUE(boxes.Seen()[0].text.contains(QDir::toNativeSeparators(c.path)));
     EXPECT_EQ(boxes.Seen()[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(boxes.Seen()[0].owner, form.get());
     EXPECT_EQ(Output(), QStringLiteral("01> 01 02 03"));
     EXPECT_FALSE(OutputArea()->document()->isUndoAvailable());
   }
 }
 
-// A save that cannot be made says so and writes nothing.
+// A save that cannot be made says so, in front of the window, and writes nothing: the reason in
+// the player's words, the file named once as the platform writes paths.
 TEST_F(TicketFiles, ASaveThatFailsIsTold) {
+  const struct {
+    QString path;
+    QString says;
+  } cases[] = {
+      {folder.filePath(QStringLiteral("no-such-folder/号码.txt")), QStringLiteral("文件夹不存在")},
+      {folder.path(), QStringLiteral("这是一个文件夹")},
+  };
+  for (const auto& c : cases) {
+    BoxRecorder boxes;
+    EXPECT_FALSE(ui::TicketFiles::Write(form.get(), c.path, "01> 01 02"));
+    ASSERT_EQ(boxes.Seen().size(), 1u);
+    const QString text = boxes.Seen()[0].text;
+    EXPECT_EQ(boxes.Seen()[0].owner, form.get());
+    EXPECT_TRUE(text.startsWith(QStringLiteral("无法保存文件"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(c.says)) << text.toStdString();
+    EXPECT_EQ(text.count(QDir::toNativeSeparators(c.path)), 1) << text.toStdString();
+    QString withoutPath = text;
+    withoutPath.remove(QDir::toNativeSeparators(c.path));
+    EXPECT_FALSE(withoutPath.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))))
+        << "system text in " << text.toStdString();
+  }
+  EXPECT_FALSE(QFileInfo::exists(cases[0].path));
+}
+
+// A refusal after the file dialog stands in front of the window, although the platform left
+// no window active (as wine does): one click on the window cannot hide it.
+TEST_F(TicketFiles, ARefusedFilesBoxAfterTheDialogBelongsToTheWindow) {
+  const QString binary = folder.filePath(QStringLiteral("picture.png"));
+  WriteFile(binary, QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16));
   BoxRecorder boxes;
-  const QString nowhere = folder.filePath(QStringLiteral("no-such-folder/号码.txt"));
-  EXPECT_FALSE(ui::TicketFiles::Write(nowhere, "01> 01 02"));
+  ChooseFile("open-numbers", binary);
+  (void)QTest::qWaitFor([&] { return !boxes.Seen().empty(); }, 3000);
   ASSERT_EQ(boxes.Seen().size(), 1u);
-  EXPECT_TRUE(boxes.Seen()[0].text.startsWith(QStringLiteral("无法保存文件")));
-  EXPECT_TRUE(boxes.Seen()[0].text.contains(QDir::toNativeSeparators(nowhere)));
-  EXPECT_FALSE(QFileInfo::exists(nowhere));
+  EXPECT_EQ(boxes.Seen()[0].owner, form.get());
+  EXPECT_TRUE(boxes.Seen()[0].text.contains(QStringLiteral("不是文本文件")))
+      << boxes.Seen()[0].text.toStdString();
+}
+
+// Once a file dialog has closed the window is active again, and its keys work at once: Ctrl+O
+// straight after a save opens the dialog.
+TEST_F(TicketFiles, CtrlORightAfterASaveOpens) {
+  Pick("5");
+  const QString path = folder.filePath(QStringLiteral("tickets.txt"));
+  PressForFile(Qt::Key_S, path);
+  EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  DialogPlayer player(kDialog, Choosing(path));
+  QTest::keyClick(OutputArea(), Qt::Key_O, Qt::ControlModifier);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return player.Opened() == 1; }, 3000));
+  (void)QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 5000);
 }
 
 TEST_F(TicketFiles, AFileDroppedOnTheOutputAreaOpensAsTheEntryDoes) {

@@ -10,8 +10,6 @@
 #include <shellapi.h>
 
 #include <cstdio>
-#else
-#include <iconv.h>
 #endif
 
 #include <algorithm>
@@ -37,15 +35,6 @@ Desktop ThisDesktop() { return Desktop::Windows; }
 
 namespace {
 
-std::optional<std::string> FromCodePage(UINT page, std::string_view bytes) {
-  const int size = static_cast<int>(bytes.size());
-  const int units = MultiByteToWideChar(page, MB_ERR_INVALID_CHARS, bytes.data(), size, nullptr, 0);
-  if (units <= 0) return std::nullopt;
-  std::wstring wide(static_cast<std::size_t>(units), L'\0');
-  MultiByteToWideChar(page, MB_ERR_INVALID_CHARS, bytes.data(), size, wide.data(), units);
-  return QString::fromStdWString(wide).toStdString();
-}
-
 // A standard handle that goes somewhere: a file, a pipe or a console the program was given. A
 // window program started from a console may hold a stale value that names nothing; the type
 // tells it apart.
@@ -56,16 +45,6 @@ bool Given(DWORD which) {
 }
 
 }  // namespace
-
-// Every Windows has code page 54936 (GB18030); wine 8 has only 936 (GBK, the two-byte part,
-// which is what Notepad's "ANSI" writes on a Chinese Windows), so that one stands in there.
-std::optional<std::string> DecodeGb18030(std::string_view bytes) {
-  constexpr UINT kGb18030 = 54936;
-  constexpr UINT kGbk = 936;
-  if (bytes.empty()) return std::string();
-  if (IsValidCodePage(kGb18030)) return FromCodePage(kGb18030, bytes);
-  return FromCodePage(kGbk, bytes);
-}
 
 std::vector<std::string> ProgramArguments(int, char**) {
   int count = 0;
@@ -78,6 +57,19 @@ std::vector<std::string> ProgramArguments(int, char**) {
 }
 
 QString FileNameOfArgument(const std::string& argument) { return QString::fromStdString(argument); }
+
+void ActivateAgain(QWidget& window) {
+  SetForegroundWindow(reinterpret_cast<HWND>(window.winId()));
+  window.activateWindow();
+}
+
+// Wine (8, under an X window manager) gives the focus back to no window once its own file
+// dialog has closed, and no request of the program's brings it back; once Qt's dialog closes,
+// its owner is active again, as after a message box.
+bool PlatformFileDialogs() {
+  const HMODULE system = GetModuleHandleW(L"ntdll.dll");
+  return system == nullptr || GetProcAddress(system, "wine_get_version") == nullptr;
+}
 
 void ReachTheCallersConsole() {
   const bool output = Given(STD_OUTPUT_HANDLE);
@@ -95,27 +87,14 @@ Desktop ThisDesktop() { return Desktop::Linux; }
 
 void ReachTheCallersConsole() {}
 
+void ActivateAgain(QWidget& window) { window.activateWindow(); }
+
+bool PlatformFileDialogs() { return true; }
+
 QString QtTranslationsFolder() { return QLibraryInfo::path(QLibraryInfo::TranslationsPath); }
 
 QIcon ApplicationIcon() {
   return QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(kApplicationId)));
-}
-
-std::optional<std::string> DecodeGb18030(std::string_view bytes) {
-  const iconv_t converter = iconv_open("UTF-8", "GB18030");
-  if (converter == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
-  // Every GB18030 character takes at most four bytes in either encoding.
-  std::string out(bytes.size() * 2 + 4, '\0');
-  std::string in(bytes);
-  char* from = in.data();
-  std::size_t fromLeft = in.size();
-  char* to = out.data();
-  std::size_t toLeft = out.size();
-  const std::size_t done = iconv(converter, &from, &fromLeft, &to, &toLeft);
-  iconv_close(converter);
-  if (done == static_cast<std::size_t>(-1) || fromLeft != 0) return std::nullopt;
-  out.resize(out.size() - toLeft);
-  return out;
 }
 
 std::vector<std::string> ProgramArguments(int argc, char** argv) {

@@ -2,6 +2,7 @@
 
 #include <QIcon>
 #include <QString>
+#include <QWidget>
 
 #include <optional>
 #include <string>
@@ -22,11 +23,6 @@ QString QtTranslationsFolder();
 // Qt is built without its SVG module, PNGs drawn from that SVG when the program is built.
 QIcon ApplicationIcon();
 
-// GB18030 bytes (GBK and GB2312 among them) as UTF-8; nothing when they are not valid GB18030.
-// Qt for Windows is built without ICU, and Qt 6.4 reads no such encoding without it: glibc's
-// iconv on Linux, Windows' code page 54936 on Windows (936, GBK, where that is missing).
-std::optional<std::string> DecodeGb18030(std::string_view bytes);
-
 // The arguments after the program's name as the command line holds them: as they come on
 // Linux, where a file's name is bytes; in UTF-8 on Windows, from the wide command line, since
 // `argv` there holds only what the ANSI code page can spell.
@@ -34,6 +30,14 @@ std::vector<std::string> ProgramArguments(int argc, char** argv);
 
 // The name of a file given on the command line (as ProgramArguments has it), for Qt.
 QString FileNameOfArgument(const std::string& argument);
+
+// Makes `window` the active window again once a dialog it owned has closed, so that it takes
+// keys at once.
+void ActivateAgain(QWidget& window);
+
+// Whether the file dialogs are the desktop's own (Windows', a portal's) where it has them, or
+// always Qt's: under wine, whose own dialog leaves no window active once it has closed.
+bool PlatformFileDialogs();
 
 // The desktop whose help --help prints.
 Desktop ThisDesktop();

@@ -27,7 +27,7 @@ void FailureReport::Report(const QString& message) {
   pending_ = true;
   QTimer::singleShot(0, this, [this, message] {
     pending_ = false;
-    ShowErrorBox(message + QLatin1Char('.'));
+    ShowErrorBox(owner_, message + QLatin1Char('.'));
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QWidget>
 
 #include <exception>
 
@@ -20,6 +21,9 @@ QString ConversionMessage(const ConversionError& error);
 // first took the focus from a box) must not go on to act.
 class FailureReport : public QObject {
  public:
+  // `owner` is the window whose handlers this runs: the error box stands in front of it.
+  explicit FailureReport(QWidget* owner) : owner_(owner) {}
+
   // A failure ends the handler where it happened; what it had written stays written.
   template <typename Handler>
   void Run(Handler&& handler) {
@@ -40,6 +44,7 @@ class FailureReport : public QObject {
  private:
   void Report(const QString& message);
 
+  QWidget* owner_;
   bool pending_ = false;
 };
 

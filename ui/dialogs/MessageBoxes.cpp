@@ -69,8 +69,8 @@ void ShowInformationBox(QWidget* owner, const QString& text) {
   ShowModal(QMessageBox::NoIcon, text, owner);
 }
 
-void ShowErrorBox(const QString& text) {
-  ShowModal(QMessageBox::Critical, text, QApplication::activeWindow());
+void ShowErrorBox(QWidget* owner, const QString& text) {
+  ShowModal(QMessageBox::Critical, text, owner);
 }
 
 }  // namespace quorvane::ui

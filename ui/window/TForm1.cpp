@@ -349,7 +349,7 @@ const Game& TForm1::PlayedGame() {
 
 void TForm1::SaveNumbersClick() {
   const QString path = files_.AskSave(this);
-  if (!path.isEmpty()) TicketFiles::Write(path, controls_.Memo1->Text());
+  if (!path.isEmpty()) TicketFiles::Write(this, path, controls_.Memo1->Text());
 }
 
 void TForm1::OpenNumbersClick() {
@@ -359,7 +359,7 @@ void TForm1::OpenNumbersClick() {
 
 // The output area's own undo takes the opened text back.
 void TForm1::OpenFile(const QString& path) {
-  if (const auto text = TicketFiles::Read(path)) controls_.Memo1->ReplaceUndoably(*text);
+  if (const auto text = TicketFiles::Read(this, path)) controls_.Memo1->ReplaceUndoably(*text);
 }
 
 // One step that 撤销上一步 takes back whole, and the output area's own undo its text.

@@ -95,7 +95,7 @@ class TForm1 : public QWidget, private FilterForm, private PickForm {
   TextBox& Output() override;
   void ShowInformation(std::string_view text) override;
 
-  FailureReport failures_;
+  FailureReport failures_{this};
   const FormWidgets controls_;
   PoolHistory history_;
   QAction* undoShortcut_ = nullptr;  // Ctrl+Z in the lists, which no menu shows

@@ -19,12 +19,12 @@ class TicketFiles {
   QString AskSave(QWidget* owner);
 
   // The text of the file at `path` in any encoding the program reads; nothing, after telling the
-  // player why, when it cannot be read, is no text or is too large.
-  static std::optional<QString> Read(const QString& path);
+  // player why in a box in front of `owner`, when it cannot be read, is no text or is too large.
+  static std::optional<QString> Read(QWidget* owner, const QString& path);
 
   // Writes `text` to `path` whole or not at all (a failed save leaves the old file as it was);
-  // false after telling the player why.
-  static bool Write(const QString& path, const std::string& text);
+  // false after telling the player why in a box in front of `owner`.
+  static bool Write(QWidget* owner, const QString& path, const std::string& text);
 
  private:
   QString Ask(QWidget* owner, bool save);
