@@ -107,4 +107,8 @@ QString FileNameOfArgument(const std::string& argument) {
 
 #endif
 
+QFileDialog::Options FileDialogOptions() {
+  return PlatformFileDialogs() ? QFileDialog::Options{} : QFileDialog::DontUseNativeDialog;
+}
+
 }  // namespace quorvane::ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFileDialog>
 #include <QIcon>
 #include <QString>
 #include <QWidget>
@@ -38,6 +39,9 @@ void ActivateAgain(QWidget& window);
 // Whether the file dialogs are the desktop's own (Windows', a portal's) where it has them, or
 // always Qt's: under wine, whose own dialog leaves no window active once it has closed.
 bool PlatformFileDialogs();
+
+// The options a file dialog is opened with, as PlatformFileDialogs says.
+QFileDialog::Options FileDialogOptions();
 
 // The desktop whose help --help prints.
 Desktop ThisDesktop();

@@ -1,4 +1,5 @@
 #include "ui/dialogs/HistoryStatsDialog.h"
+#include "ui/app/Platform.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -149,7 +150,7 @@ QImage HistoryStatsDialog::Picture() const {
 
 bool HistoryStatsDialog::SavePicture(const QString& path) const {
   if (Picture().save(path, "PNG")) return true;
-  ShowErrorBox(QStringLiteral("无法保存图片“%1”。").arg(QDir::toNativeSeparators(path)));
+  ShowErrorBox(window(), QStringLiteral("无法保存图片“%1”。").arg(QDir::toNativeSeparators(path)));
   return false;
 }
 
@@ -158,7 +159,8 @@ void HistoryStatsDialog::SaveClick() {
   const QString path = QFileDialog::getSaveFileName(
       this, QStringLiteral("保存图片"),
       QDir(folder).filePath(QStringLiteral("号码统计-%1.png").arg(FromUtf8(shape_.key))),
-      QStringLiteral("PNG 图片 (*.png)"));
+      QStringLiteral("PNG 图片 (*.png)"), nullptr, FileDialogOptions());
+  ActivateAgain(*window());
   if (!path.isEmpty()) SavePicture(path);
 }
 

@@ -1,4 +1,5 @@
 #include "ui/window/HistoryEntries.h"
+#include "ui/app/Platform.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -115,16 +116,17 @@ void HistoryEntries::ImportClick() {
   if (!shape) return;
   if (folder_.isEmpty() || !QFileInfo(folder_).isDir())
     folder_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  const QString path =
-      QFileDialog::getOpenFileName(owner_, QStringLiteral("导入开奖历史"), folder_,
-                                   QStringLiteral("文本文件 (*.txt *.csv);;所有文件 (*)"));
+  const QString path = QFileDialog::getOpenFileName(
+      owner_, QStringLiteral("导入开奖历史"), folder_,
+      QStringLiteral("文本文件 (*.txt *.csv);;所有文件 (*)"), nullptr, FileDialogOptions());
+  ActivateAgain(*owner_->window());
   if (path.isEmpty()) return;
   folder_ = QFileInfo(path).absolutePath();
   Import(*shape, path);
 }
 
 void HistoryEntries::Import(const DrawShape& shape, const QString& path) {
-  const auto text = TicketFiles::Read(path);
+  const auto text = TicketFiles::Read(owner_, path);
   if (!text) return;
   HistoryImport import = ImportHistory(HistoryKeeper::Kept(shape), text->toStdString(), shape);
   QString answer = FromUtf8(import.answer);
@@ -147,10 +149,11 @@ void HistoryEntries::ExportClick() {
   const QString path = QFileDialog::getSaveFileName(
       owner_, QStringLiteral("导出开奖历史"),
       QDir(folder_).filePath(QStringLiteral("开奖历史-%1.txt").arg(FromUtf8(shape->name))),
-      QStringLiteral("文本文件 (*.txt)"));
+      QStringLiteral("文本文件 (*.txt)"), nullptr, FileDialogOptions());
+  ActivateAgain(*owner_->window());
   if (path.isEmpty()) return;
   folder_ = QFileInfo(path).absolutePath();
-  TicketFiles::Write(path, WriteHistory(history, *shape));
+  TicketFiles::Write(owner_, path, WriteHistory(history, *shape));
 }
 
 void HistoryEntries::StatsClick() {
@@ -222,8 +225,8 @@ void HistoryEntries::KeepBet(const DrawShape& shape, const std::string& issue) {
   std::vector<KeptBet> bets = HistoryKeeper::KeptBets(shape);
   bets.push_back({issue, pick_.Output().Text()});
   if (!HistoryKeeper::KeepBets(shape, bets)) {
-    return ShowErrorBox(QStringLiteral("投注没能保存到“%1”。")
-                            .arg(QDir::toNativeSeparators(HistoryKeeper::BetsPath(shape))));
+    return ShowErrorBox(owner_, QStringLiteral("投注没能保存到“%1”。")
+                                    .arg(QDir::toNativeSeparators(HistoryKeeper::BetsPath(shape))));
   }
   const BetStanding standing = StandingOf(bets.back(), HistoryKeeper::Kept(shape), shape);
   ShowInformationBox(owner_,
@@ -242,8 +245,8 @@ void HistoryEntries::BetsClick() {
   BetsDialog dialog(owner_, *shape, std::move(bets), HistoryKeeper::Kept(*shape));
   dialog.exec();
   if (dialog.Changed() && !HistoryKeeper::KeepBets(*shape, dialog.Bets())) {
-    ShowErrorBox(QStringLiteral("投注没能保存到“%1”。")
-                     .arg(QDir::toNativeSeparators(HistoryKeeper::BetsPath(*shape))));
+    ShowErrorBox(owner_, QStringLiteral("投注没能保存到“%1”。")
+                             .arg(QDir::toNativeSeparators(HistoryKeeper::BetsPath(*shape))));
   }
   if (dialog.Opened()) pick_.Output().SetText(*dialog.Opened());
 }
