@@ -1173,7 +1173,7 @@ TEST_F(Round, TheRowIsEmptiedFromAnyOfItsBoxes) {
 
 TEST_F(Round, UndoIsThereForARunThatExcludedANumberAndThenFailed) {
   ModalBoxes boxes;
-  ProcessRandom() = RandomSource([] { return std::uint64_t{2}; });
+  ProcessRandom() = RandomSource([] { return std::uint64_t{1}; });
   const auto clock = qScopeGuard([] { ProcessRandom() = RandomSource(); });
   Box("Edit1")->setText("05");
   Box("Edit2")->setText("ab");
