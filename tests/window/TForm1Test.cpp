@@ -1238,6 +1238,33 @@ TEST_F(Round, TicketsToBetOnArePickedFromTheSelectedNumbers) {
   EXPECT_EQ(Output(), lines.join('\n'));
 }
 
+// A pick, from the button or from the selected numbers, replaces the output area as one step of
+// the area's own undo: tickets typed in by hand (bought elsewhere, for 对奖) are one Ctrl+Z away,
+// and Ctrl+Shift+Z brings the pick back.
+TEST_F(Round, APickIsOneUndoFromWhatTheOutputAreaHeld) {
+  QPlainTextEdit* area = form->findChild<QPlainTextEdit*>("Memo1");
+  const std::function<void()> picks[] = {
+      [&] { QTest::mouseClick(form->findChild<QPushButton*>("Button2"), Qt::LeftButton); },
+      [&] {
+        ASSERT_EQ(Choose(Box("Edit28"), {5, 5}, "pick-from-selected").outcome,
+                  Choice::Outcome::Chosen);
+      },
+  };
+  for (const auto& pick : picks) {
+    area->setPlainText("");
+    area->setFocus();
+    QTest::keyClicks(area, "01 02 03 04 05 06");
+    pick();
+    const QString picked = area->toPlainText();
+    ASSERT_TRUE(picked.contains(QStringLiteral("随机选号结果")));
+    area->setFocus();
+    QTest::keyClick(area, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(area->toPlainText(), "01 02 03 04 05 06");
+    QTest::keyClick(area, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(area->toPlainText(), picked);
+  }
+}
+
 // What a screen reader hears as the keyboard walks down every enabled entry of `menu`: for
 // each step, the focus event that the menu sends to the accessibility layer, read as the bridge
 // to the desktop's bus reads it (the platform here has no bus, so the event is made as the menu

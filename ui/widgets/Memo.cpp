@@ -53,6 +53,10 @@ void Memo::ReplaceUndoably(const QString& text) {
   cursor.endEditBlock();
 }
 
+void Memo::Undoable::SetText(std::string_view text) {
+  memo_.ReplaceUndoably(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
 namespace {
 
 // A file from a file manager is taken as a copy, whatever the area's own drop would do with it.

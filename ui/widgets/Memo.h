@@ -24,6 +24,10 @@ class Memo : public QPlainTextEdit, public TextBox {
   // Puts `text` in place of the whole text as one step that the area's own undo takes back.
   void ReplaceUndoably(const QString& text);
 
+  // The area as a box whose every new text is such a step: what the program writes there (a
+  // pick, a wheel) is one Ctrl+Z from what the player had.
+  TextBox& UndoableText() { return undoable_; }
+
  signals:
   // The context menu is built and about to open at `position`; listeners may add entries.
   void menuOpening(QMenu* menu, QPoint position);
@@ -40,7 +44,18 @@ class Memo : public QPlainTextEdit, public TextBox {
   void dropEvent(QDropEvent* event) override;
 
  private:
+  class Undoable : public TextBox {
+   public:
+    explicit Undoable(Memo& memo) : memo_(memo) {}
+    std::string Text() const override { return memo_.Text(); }
+    void SetText(std::string_view text) override;
+
+   private:
+    Memo& memo_;
+  };
+
   bool pressedInSelection_ = false;
+  Undoable undoable_{*this};
 };
 
 }  // namespace quorvane::ui

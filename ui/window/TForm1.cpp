@@ -395,7 +395,7 @@ void TForm1::FocusFirstEntry() { controls_.filterBoxes[0]->TakeFocus(); }
 TextBox& TForm1::TicketCount() { return *controls_.Edit19; }
 TextBox& TForm1::BasicCount() { return *controls_.Edit26; }
 TextBox& TForm1::PerTicket() { return *controls_.Edit27; }
-TextBox& TForm1::Output() { return *controls_.Memo1; }
+TextBox& TForm1::Output() { return controls_.Memo1->UndoableText(); }
 
 void TForm1::ShowInformation(std::string_view text) {
   ShowInformationBox(this, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
