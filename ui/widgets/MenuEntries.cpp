@@ -16,4 +16,11 @@ QAction& MenuEntries::Add(const char* name, const QString& text, std::function<v
   return *entry;
 }
 
+QMenu& MenuEntries::AddMenu(const char* name, const QString& text) {
+  auto* submenu = new QMenu(text, &menu_);
+  submenu->menuAction()->setObjectName(QString::fromLatin1(name));
+  menu_.insertMenu(separator_, submenu);
+  return *submenu;
+}
+
 }  // namespace quorvane::ui

@@ -25,6 +25,9 @@ class MenuEntries {
   // find it by; `text` is what the player reads and hears; `handler` runs when it is chosen.
   QAction& Add(const char* name, const QString& text, std::function<void()> handler);
 
+  // Adds a submenu below those added before, for the caller to fill; the menu owns it.
+  QMenu& AddMenu(const char* name, const QString& text);
+
  private:
   QMenu& menu_;
   QAction* separator_;

@@ -2,6 +2,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QTimer>
 
@@ -80,6 +83,43 @@ void TForm1::KeepRound() {
     connect(box, &QLineEdit::textChanged, keeper_, &RoundKeeper::Changed);
   for (Edit* box : controls_.filterBoxes)
     connect(box, &QLineEdit::textChanged, keeper_, &RoundKeeper::Changed);
+  keeper_->OnFirstFailure([this] { TellRoundUnkept(false); });
+  if (keeper_->FoundDamaged()) {
+    QTimer::singleShot(0, this, [this] { ShowInformation("上次的内容已损坏，没有恢复"); });
+  }
+}
+
+// The round of the last session first, as it always was; those before it (set aside as newer
+// ones were kept, or by another window) in a submenu, each by the time it was kept.
+void TForm1::AddRestoreEntries(MenuEntries& entries) {
+  if (keeper_->Earlier()) {
+    entries.Add("restore-round", QStringLiteral("恢复上次的内容"),
+                Handler(&TForm1::RestoreRoundClick));
+  }
+  if (keeper_->Older().empty()) return;
+  QMenu& older = entries.AddMenu("restore-older-round", QStringLiteral("恢复更早的内容"));
+  for (const RoundKeeper::Offered& offered : keeper_->Older()) {
+    QAction* entry =
+        older.addAction(offered.time.toString(QStringLiteral("M月d日 HH:mm:ss 的内容")));
+    const KeptRound round = offered.round;
+    connect(entry, &QAction::triggered, this, Handler([this, round] { RestoreRound(round); }));
+  }
+}
+
+// Told once, when a write first fails, and again as the window closes.
+void TForm1::TellRoundUnkept(bool closing) {
+  const QString folder =
+      QDir::toNativeSeparators(QFileInfo(RoundKeeper::FilePath()).absolutePath());
+  const QString text = closing
+                           ? QStringLiteral("本次的内容没有保存到“%1”（%2），下次启动时不能恢复。")
+                           : QStringLiteral("本次的内容无法保存到“%1”（%2），关闭程序后不会保留。");
+  ShowInformationBox(this, text.arg(folder, keeper_->Why()));
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  keeper_->WriteNow();
+  if (keeper_->Unkept()) TellRoundUnkept(true);
+  QWidget::closeEvent(event);
 }
 
 KeptRound TForm1::Round() const {
@@ -113,10 +153,7 @@ void TForm1::AddMenuEntries() {
 
 void TForm1::AddOutputEntries(MenuEntries& entries, QPoint at) {
   const std::string line = controls_.Memo1->LineAt(at);
-  if (keeper_->Earlier()) {
-    entries.Add("restore-round", QStringLiteral("恢复上次的内容"),
-                Handler(&TForm1::RestoreRoundClick));
-  }
+  AddRestoreEntries(entries);
   entries
       .Add("fill-row", QString::fromStdString(FillRowEntryText(line)),
            Handler([this, line] { FillRowClick(line); }))
@@ -321,8 +358,9 @@ void TForm1::OpenFile(const QString& path) {
 }
 
 // One step that 撤销上一步 takes back whole, and the output area's own undo its text.
-void TForm1::RestoreRoundClick() {
-  const KeptRound& round = *keeper_->Earlier();
+void TForm1::RestoreRoundClick() { RestoreRound(*keeper_->Earlier()); }
+
+void TForm1::RestoreRound(const KeptRound& round) {
   std::vector<TextBox*> others(controls_.filterBoxes.begin(), controls_.filterBoxes.end());
   others.push_back(controls_.Memo1);
   history_.Record(Pool(), others, [&] {

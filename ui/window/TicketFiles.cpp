@@ -7,7 +7,10 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <cerrno>
+
 #include "core/program/TextFile.h"
+#include "ui/app/FileErrorText.h"
 #include "ui/app/Platform.h"
 #include "ui/dialogs/MessageBoxes.h"
 
@@ -32,6 +35,9 @@ QString RefusalText(DecodedText::Refusal refusal, const QString& path) {
   return QStringLiteral("文件“%1”的编码不是 UTF-8、UTF-16 或 GB18030（GBK），没有打开。")
       .arg(Shown(path));
 }
+
+// The system's own text is not Chinese; errno is read before anything else can change it.
+QString Reason(const QFileDevice& file, int code) { return FileErrorText(file.error(), code); }
 
 std::optional<QString> Unread(const QString& path, const QString& why) {
   ShowErrorBox(QStringLiteral("无法读取文件“%1”：%2").arg(Shown(path), why));
@@ -68,10 +74,10 @@ QString TicketFiles::Ask(QWidget* owner, bool save) {
 std::optional<QString> TicketFiles::Read(const QString& path) {
   if (QFileInfo(path).isDir()) return Unread(path, QStringLiteral("这是一个文件夹"));
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return Unread(path, file.errorString());
+  if (!file.open(QIODevice::ReadOnly)) return Unread(path, Reason(file, errno));
   // One byte past the limit is enough to tell; a device without end is not read on forever.
   const QByteArray bytes = file.read(static_cast<qint64>(kMaxTextFileBytes) + 1);
-  if (file.error() != QFileDevice::NoError) return Unread(path, file.errorString());
+  if (file.error() != QFileDevice::NoError) return Unread(path, Reason(file, errno));
   const DecodedText decoded = DecodeTextFile(
       std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), DecodeGb18030);
   if (decoded.refusal != DecodedText::Refusal::None) {
@@ -90,7 +96,8 @@ bool TicketFiles::Write(const QString& path, const std::string& text) {
       file.commit()) {
     return true;
   }
-  ShowErrorBox(QStringLiteral("无法保存文件“%1”：%2").arg(Shown(path), file.errorString()));
+  const QString why = Reason(file, errno);
+  ShowErrorBox(QStringLiteral("无法保存文件“%1”：%2").arg(Shown(path), why));
   return false;
 }
 
