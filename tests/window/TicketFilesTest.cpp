@@ -1,6 +1,7 @@
 #include <QFileDialog>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 
@@ -234,6 +235,11 @@ TEST_F(TicketFiles, ASaveThatFailsIsTold) {
   ASSERT_EQ(boxes.Seen().size(), 1u);
   EXPECT_TRUE(boxes.Seen()[0].text.startsWith(QStringLiteral("无法保存文件")));
   EXPECT_TRUE(boxes.Seen()[0].text.contains(QDir::toNativeSeparators(nowhere)));
+  // The reason in Chinese, not the system's English text: nothing but the path in Latin letters.
+  QString reason = boxes.Seen()[0].text;
+  reason.remove(QDir::toNativeSeparators(nowhere));
+  EXPECT_FALSE(reason.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))))
+      << reason.toStdString();
   EXPECT_FALSE(QFileInfo::exists(nowhere));
 }
 
@@ -247,15 +253,57 @@ TEST_F(TicketFiles, AFileDroppedOnTheOutputAreaOpensAsTheEntryDoes) {
   EXPECT_EQ(Output(), QStringLiteral("之前的内容"));
 }
 
-// Two files at once are not one to open: the drop is left to the area, which takes their text.
-TEST_F(TicketFiles, TwoFilesDroppedAreNotOpened) {
+// What is not one of this computer's files (two files at once, a web link) is refused with a
+// box saying so, and none of its addresses lands in the tickets as text.
+TEST_F(TicketFiles, TwoFilesOrALinkDroppedAreRefusedSayingSo) {
   const QString path = folder.filePath(QStringLiteral("a.txt"));
   WriteFile(path, "01> 01 02 03");
-  OutputArea()->setPlainText(QStringLiteral("之前的内容"));
-  BoxRecorder boxes;
-  Drop({QUrl::fromLocalFile(path), QUrl::fromLocalFile(path)});
-  EXPECT_FALSE(Output().contains(QStringLiteral("01> 01 02 03")));
-  EXPECT_TRUE(boxes.Seen().empty());
+  const struct {
+    QList<QUrl> urls;
+    QString told;
+  } cases[] = {
+      {{QUrl::fromLocalFile(path), QUrl::fromLocalFile(path)},
+       QStringLiteral("一次只能打开一个文件（拖入了2个），没有打开。")},
+      {{QUrl(QStringLiteral("https://example.org/tickets.txt"))},
+       QStringLiteral("“https://example.org/tickets.txt”不是本机上的文件，没有打开。")},
+  };
+  for (const auto& c : cases) {
+    OutputArea()->setPlainText(QStringLiteral("之前的内容"));
+    BoxRecorder boxes;
+    EXPECT_TRUE(Drop(c.urls));
+    (void)QTest::qWaitFor([&] { return !boxes.Seen().empty(); }, 3000);
+    EXPECT_EQ(Output(), QStringLiteral("之前的内容"));
+    ASSERT_EQ(boxes.Seen().size(), 1u);
+    EXPECT_EQ(boxes.Seen()[0].text, c.told);
+  }
+}
+
+// Once a file is opened (dropped, or named on the command line), the output area has the focus
+// and its keys work at once, with no menu opened first.
+TEST_F(TicketFiles, AfterAFileIsOpenedCtrlSAndCtrlOWorkAtOnce) {
+  const QString path = folder.filePath(QStringLiteral("dropped.txt"));
+  WriteFile(path, "01> 01 02 03 04 05 06\r\n");
+  for (const bool dropped : {true, false}) {
+    SCOPED_TRACE(dropped ? "dropped" : "on the command line");
+    form = std::make_unique<ui::TForm1>();
+    if (!dropped) form->OpenAtStart(path);
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    if (dropped) {
+      Box("Edit19")->setFocus();
+      ASSERT_TRUE(Drop({QUrl::fromLocalFile(path)}));
+    }
+    ASSERT_EQ(Output(), "01> 01 02 03 04 05 06\n");
+    for (const Qt::Key key : {Qt::Key_S, Qt::Key_O}) {
+      DialogPlayer player(kDialog, [](QDialog& dialog) { dialog.reject(); });
+      QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
+      EXPECT_TRUE(QTest::qWaitFor([&] { return player.Opened() == 1; }, 3000)) << key;
+      (void)QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 3000);
+      form->activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+  }
 }
 
 // The file named on the command line: opened before the window shows; one that cannot be read

@@ -59,10 +59,11 @@ void Memo::Undoable::SetText(std::string_view text) {
 
 namespace {
 
-// A file from a file manager is taken as a copy, whatever the area's own drop would do with it.
+// What a file manager or a browser drags carries addresses, never the area's text: a drag that
+// carries any is taken as a copy, to open its one file or to be refused.
 template <typename Event>
-bool TakeFileDrag(Event* event) {
-  if (DraggedFile(event->mimeData()).isEmpty()) return false;
+bool TakeAddressDrag(Event* event) {
+  if (event->mimeData() == nullptr || !event->mimeData()->hasUrls()) return false;
   event->setDropAction(Qt::CopyAction);
   event->accept();
   return true;
@@ -71,19 +72,24 @@ bool TakeFileDrag(Event* event) {
 }  // namespace
 
 void Memo::dragEnterEvent(QDragEnterEvent* event) {
-  if (!TakeFileDrag(event)) QPlainTextEdit::dragEnterEvent(event);
+  if (!TakeAddressDrag(event)) QPlainTextEdit::dragEnterEvent(event);
 }
 
 void Memo::dragMoveEvent(QDragMoveEvent* event) {
-  if (!TakeFileDrag(event)) QPlainTextEdit::dragMoveEvent(event);
+  if (!TakeAddressDrag(event)) QPlainTextEdit::dragMoveEvent(event);
 }
 
 void Memo::dropEvent(QDropEvent* event) {
-  if (!TakeFileDrag(event)) {
+  if (!TakeAddressDrag(event)) {
     QPlainTextEdit::dropEvent(event);
     return;
   }
-  emit fileDropped(DraggedFile(event->mimeData()));
+  const QString file = DraggedFile(event->mimeData());
+  if (file.isEmpty()) {
+    emit addressesRefused(event->mimeData()->urls());
+  } else {
+    emit fileDropped(file);
+  }
 }
 
 void Memo::mousePressEvent(QMouseEvent* event) {

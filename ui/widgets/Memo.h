@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QPlainTextEdit>
+#include <QUrl>
 
 #include "core/forms/TextBox.h"
 
@@ -34,6 +36,10 @@ class Memo : public QPlainTextEdit, public TextBox {
 
   // One file from a file manager was dropped on the area (its text is not inserted).
   void fileDropped(const QString& path);
+
+  // Addresses were dropped that are not one of this computer's files: several files, a web
+  // link. Nothing is inserted.
+  void addressesRefused(const QList<QUrl>& addresses);
 
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;

@@ -204,6 +204,12 @@ void TForm1::AddFileShortcuts() {
       controls_.Memo1, &Memo::fileDropped, this,
       [this](const QString& path) { Handler([this, path] { OpenFile(path); })(); },
       Qt::QueuedConnection);
+  connect(
+      controls_.Memo1, &Memo::addressesRefused, this,
+      [this](const QList<QUrl>& addresses) {
+        Handler([addresses] { TicketFiles::RefuseDrop(addresses); })();
+      },
+      Qt::QueuedConnection);
 }
 
 void TForm1::AddExcludedEntries(QMenu& menu, QPoint at) {
@@ -353,8 +359,12 @@ void TForm1::OpenNumbersClick() {
 }
 
 // The output area's own undo takes the opened text back.
+// The area has the focus after, so that Ctrl+S and Ctrl+O (its keys) work straight away.
 void TForm1::OpenFile(const QString& path) {
-  if (const auto text = TicketFiles::Read(path)) controls_.Memo1->ReplaceUndoably(*text);
+  const auto text = TicketFiles::Read(path);
+  if (!text) return;
+  controls_.Memo1->ReplaceUndoably(*text);
+  controls_.Memo1->setFocus(Qt::OtherFocusReason);
 }
 
 // One step that 撤销上一步 takes back whole, and the output area's own undo its text.

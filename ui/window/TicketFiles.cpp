@@ -87,6 +87,18 @@ std::optional<QString> TicketFiles::Read(const QString& path) {
   return QString::fromStdString(decoded.text);
 }
 
+void TicketFiles::RefuseDrop(const QList<QUrl>& addresses) {
+  if (addresses.size() > 1) {
+    ShowErrorBox(
+        QStringLiteral("一次只能打开一个文件（拖入了%1个），没有打开。").arg(addresses.size()));
+    return;
+  }
+  const QUrl& address = addresses.front();
+  ShowErrorBox(
+      QStringLiteral("“%1”不是本机上的文件，没有打开。")
+          .arg(address.isLocalFile() ? Shown(address.toLocalFile()) : address.toDisplayString()));
+}
+
 bool TicketFiles::Write(const QString& path, const std::string& text) {
   const std::string bytes = EncodeTextFile(text);
   QSaveFile file(path);
