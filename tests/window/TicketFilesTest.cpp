@@ -306,6 +306,17 @@ TEST_F(TicketFiles, AfterAFileIsOpenedCtrlSAndCtrlOWorkAtOnce) {
   }
 }
 
+// A GBK file whose bytes are valid UTF-8 as well opens as the Chinese it is, through the
+// platform's own GB18030 decoder.
+TEST_F(TicketFiles, AShortGbkFileThatIsValidUtf8OpensAsChinese) {
+  const QString path = folder.filePath(QStringLiteral("gbk.txt"));
+  WriteFile(path, "\xD2\xBB\xD7\xA2\r\n01> 01 02 03");  // 一注, "һע" read as UTF-8
+  ui::TForm1 opened;
+  opened.OpenAtStart(path);
+  EXPECT_EQ(opened.findChild<QPlainTextEdit*>("Memo1")->toPlainText(),
+            QStringLiteral("一注\n01> 01 02 03"));
+}
+
 // The file named on the command line: opened before the window shows; one that cannot be read
 // is told, and the window then opens as usual.
 TEST_F(TicketFiles, TheFileOnTheCommandLineOpensBeforeTheWindowShows) {
