@@ -1,5 +1,6 @@
 #include <QFileDialog>
 #include <QMimeData>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStringEncoder>
@@ -303,6 +304,35 @@ TEST_F(TicketFiles, AfterAFileIsOpenedCtrlSAndCtrlOWorkAtOnce) {
       form->activateWindow();
       ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
+  }
+}
+
+// A save over an existing file that is killed half way leaves the old file whole: the new one is
+// written beside it and renamed over it only once complete.
+TEST_F(TicketFiles, ASaveKilledHalfWayLeavesTheOldFileWhole) {
+  const QString path = folder.filePath(QStringLiteral("号码.txt"));
+  QString writer = QDir(QCoreApplication::applicationDirPath()).filePath("TicketWriter");
+#ifdef Q_OS_WIN
+  writer += ".exe";
+#endif
+  const auto whole = [](const QByteArray& bytes, char which) {
+    std::string expected;
+    for (int line = 0; line < 400000; ++line)
+      expected += std::string("01> 0") + which + " 02 03 04 05 06\n";
+    return bytes.toStdString() == EncodeTextFile(expected);
+  };
+  // Most of a save's time goes to encoding the text: many kills, spread out, land in the writing.
+  for (int kill = 0; kill < 40; ++kill) {
+    const int afterMs = kill * 37 % 150;
+    QProcess process;
+    process.start(writer, {path});
+    ASSERT_TRUE(process.waitForReadyRead(30000)) << process.errorString().toStdString();
+    QTest::qWait(afterMs);
+    process.kill();
+    ASSERT_TRUE(process.waitForFinished(30000));
+    const QByteArray bytes = ReadFile(path);
+    EXPECT_TRUE(whole(bytes, '1') || whole(bytes, '2'))
+        << "killed after " << afterMs << " ms: " << bytes.size() << " bytes";
   }
 }
 
