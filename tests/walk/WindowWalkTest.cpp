@@ -169,6 +169,34 @@ std::pair<QString, bool> PastedBoxLine(const QString& text) {
   return {line, false};
 }
 
+// What a box of one short number (at most `room` characters) does with a paste: takes the
+// number, past blanks and the punctuation a sentence puts around it; refuses, saying why, digits
+// that are no one number and a number longer than the box; takes a line without digits as it
+// stands.
+struct ShortPaste {
+  std::optional<QString> number;
+  std::optional<QString> refusal;
+  QString line;
+};
+
+ShortPaste ReadShortPaste(const QString& text, int room) {
+  static const QRegularExpression around(
+      QStringLiteral("^[ \\t\\x{3000}\\x{00A0},.;:!?，。、；：！？．]+|"
+                     "[ \\t\\x{3000}\\x{00A0},.;:!?，。、；：！？．]+$"));
+  static const QRegularExpression digit(QStringLiteral("[0-9]"));
+  const QString line = OrdinaryDigits(PastedLine(text));
+  QString trimmed = line;
+  trimmed.remove(around);
+  const QString shown = QStringLiteral("“%1”").arg(trimmed);
+  if (Convert(trimmed)) {
+    if (trimmed.size() <= room) return {trimmed, std::nullopt, line};
+    return {std::nullopt, shown + QStringLiteral("超过%1位，没有粘贴!").arg(room), line};
+  }
+  if (line.contains(digit))
+    return {std::nullopt, shown + QStringLiteral("不是一个数，没有粘贴!"), line};
+  return {std::nullopt, std::nullopt, line};
+}
+
 // Told when a ticket does not fit the boxes left from where it goes.
 QString OnlyFit(qsizetype room) { return QStringLiteral("只能填入%1个号码!").arg(room); }
 
@@ -1372,10 +1400,19 @@ void PasteRun(Walk& walk, const Step& step) {
     }
   } else if (IsFilterBox(box) && reading.numbers.size() == 1) {
     walk.PredictText(box, reading.numbers.first());
-  } else if (const auto [line, number] = PastedBoxLine(step.text); number && MaxLength(box) > 0) {
+  } else if (MaxLength(box) > 0) {
     // A box of one short number takes a pasted number in place of its text, or refuses it.
-    if (line.size() <= MaxLength(box)) walk.PredictText(box, line);
-  } else if (overAll && box != "Memo1") {
+    const ShortPaste paste = ReadShortPaste(step.text, MaxLength(box));
+    if (paste.number) {
+      walk.PredictText(box, *paste.number);
+    } else if (paste.refusal) {
+      walk.PredictInformation(*paste.refusal);
+    } else if (overAll) {
+      walk.PredictText(box, paste.line);
+    } else {
+      walk.PredictSomeText(box);
+    }
+  } else if (const auto [line, number] = PastedBoxLine(step.text); overAll && box != "Memo1") {
     walk.PredictText(box, line);
   } else {
     walk.PredictSomeText(box);  // the output area keeps line breaks in its own way

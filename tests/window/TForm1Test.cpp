@@ -571,16 +571,29 @@ TEST_F(Window, PasteOfSomethingElseChangesNothing) {
   }
 }
 
+// A box of one short number takes a pasted number without the blanks and punctuation around it;
+// digits that are no one number, or a number too long for the box, are refused with a box saying
+// why, the box's text kept.
 TEST_F(Window, PastedNumberTakesTheBoxWithoutItsBlanks) {
   const struct {
     const char* box;
     const char* held;
     const char* pasted;
     const char* kept;
+    const char* told = nullptr;
   } cases[] = {
-      {"Edit2", "", " 07", "07"},       {"Edit2", "05", "7", "7"},     {"Edit2", "1", " 12 ", "12"},
-      {"Edit2", "33", "01\n", "01"},    {"Edit26", "33", " 20", "20"}, {"Edit26", "", "9 ", "9"},
-      {"Edit27", "6", "\t5", "5"},      {"Edit26", "33", "100", "33"},  // too long: refused
+      {"Edit2", "", " 07", "07"},
+      {"Edit2", "05", "7", "7"},
+      {"Edit2", "1", " 12 ", "12"},
+      {"Edit2", "33", "01\n", "01"},
+      {"Edit26", "33", " 20", "20"},
+      {"Edit26", "", "9 ", "9"},
+      {"Edit27", "6", "\t5", "5"},
+      {"Edit26", "33", "２０。", "20"},
+      {"Edit27", "6", "５，", "5"},
+      {"Edit26", "33", "100", "33", "“100”超过2位，没有粘贴!"},
+      {"Edit26", "33", "２，３", "33", "“2，3”不是一个数，没有粘贴!"},
+      {"Edit27", "6", "6个", "6", "“6个”不是一个数，没有粘贴!"},
       {"Edit16", "", " 1520 ", "1520"},
   };
   for (PasteBy how : EveryWayToPaste()) {
@@ -588,9 +601,13 @@ TEST_F(Window, PastedNumberTakesTheBoxWithoutItsBlanks) {
       SCOPED_TRACE(std::string(Name(how)) + " into " + c.box + ": " + c.pasted);
       Box("Edit3")->setText("12");
       Box(c.box)->setText(c.held);
+      testing::BoxRecorder boxes;
       PasteInto(Box(c.box), how, c.pasted);
+      if (c.told != nullptr) (void)QTest::qWaitFor([&] { return !boxes.Seen().empty(); }, 3000);
       EXPECT_EQ(Box(c.box)->text(), c.kept);
       EXPECT_EQ(Box("Edit3")->text(), "12");
+      ASSERT_EQ(boxes.Seen().size(), c.told != nullptr ? 1u : 0u);
+      if (c.told != nullptr) EXPECT_EQ(boxes.Seen()[0].text, QString::fromUtf8(c.told));
     }
   }
 }
@@ -779,8 +796,10 @@ TEST_F(Window, ALimitedBoxDropsACharacterThatDoesNotFitWhole) {
   Box("Edit27")->setText("6");
   Commit(Box("Edit27"), die);
   EXPECT_EQ(Box("Edit27")->text(), "6");
-  PasteInto(Box("Edit27"), PasteBy::CtrlV, "7" + die);
-  EXPECT_EQ(Box("Edit27")->text(), "67");
+  // A paste without digits goes in as typed ("7" and the die would be digits that are no number,
+  // refused whole).
+  PasteInto(Box("Edit27"), PasteBy::CtrlV, "a" + die);
+  EXPECT_EQ(Box("Edit27")->text(), "6a");
   Box("Edit1")->clear();
   Commit(Box("Edit1"), die);  // room for both halves
   EXPECT_EQ(Box("Edit1")->text(), die);

@@ -68,6 +68,11 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), controls_(BuildControls(Frame
     });
   }
 
+  // Told once the paste (perhaps a drop, whose source waits for it) is over.
+  PasteGuard::TellRefusalsBy([](QLineEdit& box, const QString& why) {
+    QWidget* window = box.window();
+    QTimer::singleShot(0, window, [window, why] { ShowInformationBox(window, why); });
+  });
   AddMenuEntries();
 
   controls_.Edit26->setFocus(Qt::OtherFocusReason);
