@@ -5,6 +5,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTextBlock>
+#include <QTextDocument>
 
 #include <memory>
 
@@ -30,9 +31,13 @@ Memo::Memo(QWidget* parent) : QPlainTextEdit(parent) {
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setTabChangesFocus(true);  // Tab walks the window's controls, as in every other box
   AreaDragMove::Install(*this);
+  connect(document(), &QTextDocument::contentsChanged, this, [this] { text_.reset(); });
 }
 
-std::string Memo::Text() const { return toPlainText().toStdString(); }
+std::string Memo::Text() const {
+  if (!text_) text_ = toPlainText().toStdString();
+  return *text_;
+}
 
 void Memo::SetText(std::string_view text) {
   // A new text clears the undo history anyway; recording the old one first is wasted work.

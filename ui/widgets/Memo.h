@@ -4,6 +4,9 @@
 #include <QPlainTextEdit>
 #include <QUrl>
 
+#include <optional>
+#include <string>
+
 #include "core/forms/TextBox.h"
 
 class QMenu;
@@ -62,6 +65,9 @@ class Memo : public QPlainTextEdit, public TextBox {
 
   bool pressedInSelection_ = false;
   Undoable undoable_{*this};
+  // The text as UTF-8, kept until the document next changes: the kept round reads it after
+  // every change of any box, and a large area's text takes a tenth of a second to convert.
+  mutable std::optional<std::string> text_;
 };
 
 }  // namespace quorvane::ui

@@ -2,12 +2,15 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "ui/app/FileErrorText.h"
@@ -113,6 +116,12 @@ void RoundKeeper::WriteNow() {
 }
 
 void RoundKeeper::Write() {
+  QElapsedTimer took;
+  took.start();
+  const auto spaceOut = qScopeGuard([&] {
+    timer_.setInterval(
+        static_cast<int>(std::clamp<qint64>(10 * took.elapsed(), kDelayMs, kLongestDelayMs)));
+  });
   std::string bytes = WriteKeptRound(read_());
   if (bytes == written_) return;
   const QString path = FilePath();

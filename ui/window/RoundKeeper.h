@@ -55,7 +55,9 @@ class RoundKeeper : public QObject {
   void OnFirstFailure(std::function<void()> tell) { tell_ = std::move(tell); }
 
   // Something changed: the round is written soon, at most kDelayMs after the first change
-  // not yet written, however fast the changes come.
+  // not yet written, however fast the changes come. A round whose writing takes long (a large
+  // output area) waits ten times as long as its last write took, up to kLongestDelayMs, so that
+  // the window is not held up most of the time while the player types.
   void Changed();
 
   // Writes a change not yet written, or not kept by the last write, at once (the window
@@ -69,6 +71,7 @@ class RoundKeeper : public QObject {
   static void UseFolder(const QString& folder);
 
   static constexpr int kDelayMs = 500;
+  static constexpr int kLongestDelayMs = 5000;
   static constexpr int kKeptEarlier = 5;  // rounds set aside, besides the last one
   static constexpr int kKeptDamaged = 3;  // damaged rounds set aside
 
