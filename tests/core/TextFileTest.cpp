@@ -83,7 +83,9 @@ TEST(DecodeTextFile, ReadsEachEncodingAndLineEnd) {
     const bool marked = c.encoding != TextEncoding::Utf8 && c.encoding != TextEncoding::Gb18030;
     const bool ascii = std::all_of(c.bytes.begin(), c.bytes.end(),
                                    [](char b) { return static_cast<unsigned char>(b) < 0x80; });
-    if (marked || ascii) EXPECT_EQ(gb.calls, 0) << c.what;
+    if (marked || ascii) {
+      EXPECT_EQ(gb.calls, 0) << c.what;
+    }
     EXPECT_LE(gb.calls, 1) << c.what;
   }
 }

@@ -607,7 +607,9 @@ TEST_F(Window, PastedNumberTakesTheBoxWithoutItsBlanks) {
       EXPECT_EQ(Box(c.box)->text(), c.kept);
       EXPECT_EQ(Box("Edit3")->text(), "12");
       ASSERT_EQ(boxes.Seen().size(), c.told != nullptr ? 1u : 0u);
-      if (c.told != nullptr) EXPECT_EQ(boxes.Seen()[0].text, QString::fromUtf8(c.told));
+      if (c.told != nullptr) {
+        EXPECT_EQ(boxes.Seen()[0].text, QString::fromUtf8(c.told));
+      }
     }
   }
 }
