@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include "core/program/KeptRound.h"
 #include "testing/FilterBoxNames.h"
 #include "testing/ModalBoxes.h"
@@ -164,17 +166,18 @@ TEST_F(KeptRounds, ADamagedRoundIsSetAsideAndTheWindowStartsAsUsual) {
   EXPECT_FALSE(ChooseInOutput("none").entries.contains(QStringLiteral("恢复上次的内容")));
 }
 
-// Chooses the entry of 恢复更早的内容 whose text starts with `time` (the whole submenu when
-// empty, its first entry); the entries of that submenu.
-QStringList RestoreOlder(KeptRounds& test, const QString& time = {}) {
+// The rounds offered under 恢复更早的内容, by their entries' texts; the first entry that `choose`
+// takes is chosen.
+QStringList ChooseOlder(KeptRounds& test, const std::function<bool(QAction&)>& choose) {
   QStringList entries;
   test.ChooseInOutput("none", [&](QMenu& menu) {
     for (QAction* action : menu.actions()) {
       if (action->objectName() != "restore-older-round") continue;
       QAction* chosen = nullptr;
       for (QAction* entry : action->menu()->actions()) {
-        entries << entry->text();
-        if (chosen == nullptr && entry->text().startsWith(time)) chosen = entry;
+        if (entry->isSeparator()) continue;
+        if (entry->objectName().isEmpty()) entries << entry->text();
+        if (chosen == nullptr && choose(*entry)) chosen = entry;
       }
       if (chosen != nullptr) chosen->trigger();
     }
@@ -182,8 +185,16 @@ QStringList RestoreOlder(KeptRounds& test, const QString& time = {}) {
   return entries;
 }
 
+// Restores the older round whose entry starts with `time` (the first when empty).
+QStringList RestoreOlder(KeptRounds& test, const QString& time = {}) {
+  return ChooseOlder(test, [&](QAction& entry) {
+    return entry.objectName().isEmpty() && entry.text().startsWith(time);
+  });
+}
+
 // The first change of a new session does not take the round the last one kept away: that round
-// is offered under 恢复更早的内容, by its time, until newer rounds push it out.
+// is offered under 恢复更早的内容, by its time, until newer rounds push it out or the player
+// discards the older rounds.
 TEST_F(KeptRounds, TheRoundOfferedAtStartOutlivesTheNextSession) {
   const QString path = ui::RoundKeeper::FilePath();
   WriteFile(path, WriteKeptRound(Earlier()));
@@ -211,6 +222,19 @@ TEST_F(KeptRounds, TheRoundOfferedAtStartOutlivesTheNextSession) {
   }
   const QStringList aside = QFileInfo(path).dir().entryList({QStringLiteral("round.earlier-*")});
   EXPECT_EQ(aside.size(), ui::RoundKeeper::kKeptEarlier);
+
+  // Until the player discards them: then they go, and the menu offers none.
+  form.reset();
+  Start();
+  EXPECT_EQ(ChooseOlder(*this,
+                        [](QAction& entry) { return entry.objectName() == "discard-older-rounds"; })
+                .size(),
+            ui::RoundKeeper::kKeptEarlier);
+  EXPECT_TRUE(QFileInfo(path).dir().entryList({QStringLiteral("round.earlier-*")}).isEmpty());
+  EXPECT_TRUE(QFileInfo::exists(path));
+  const Choice after = ChooseInOutput("none");
+  EXPECT_FALSE(after.entries.contains(QStringLiteral("恢复更早的内容")));
+  EXPECT_TRUE(after.entries.contains(QStringLiteral("恢复上次的内容")));
 }
 
 // Of two windows, restoring in one does not replace the newer round the other kept: that round

@@ -85,7 +85,7 @@ RoundKeeper::RoundKeeper(QObject* parent, Reader read) : QObject(parent), read_(
       if (lastIsLast) {
         earlier_ = std::move(round);
       } else {
-        older_.push_back({last.lastModified(), std::move(*round)});
+        older_.push_back({last.lastModified(), std::move(*round), path});
       }
     } else if (QFile::rename(path, FreeName(path, kDamaged, QDateTime::currentDateTime()))) {
       damaged_ = true;
@@ -93,7 +93,8 @@ RoundKeeper::RoundKeeper(QObject* parent, Reader read) : QObject(parent), read_(
     }
   }
   for (const QString& name : SetAside(path, kEarlier)) {
-    if (auto round = ReadRound(name)) older_.push_back({QFileInfo(name).lastModified(), *round});
+    if (auto round = ReadRound(name))
+      older_.push_back({QFileInfo(name).lastModified(), std::move(*round), name});
   }
 
   written_ = WriteKeptRound(read_());
@@ -103,6 +104,15 @@ RoundKeeper::RoundKeeper(QObject* parent, Reader read) : QObject(parent), read_(
   // Whatever way the program ends short of a crash, the last change is written first.
   connect(qApp, &QCoreApplication::aboutToQuit, this, &RoundKeeper::WriteNow);
   connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &RoundKeeper::WriteNow);
+}
+
+void RoundKeeper::DiscardOlder() {
+  // Only rounds set aside go; the plain file is the round being kept (this window's or the
+  // other's), whatever it held at the start.
+  for (const Offered& offered : older_) {
+    if (offered.file != FilePath()) QFile::remove(offered.file);
+  }
+  older_.clear();
 }
 
 void RoundKeeper::Changed() {

@@ -30,6 +30,7 @@ class RoundKeeper : public QObject {
   struct Offered {
     QDateTime time;  // when it was written
     KeptRound round;
+    QString file;  // where it was read from
   };
 
   // Reads the rounds kept by earlier runs; a damaged last round is renamed aside (never deleted)
@@ -43,6 +44,9 @@ class RoundKeeper : public QObject {
 
   // Every round read at the start that Earlier() is not, newest first, each with its time.
   const std::vector<Offered>& Older() const { return older_; }
+
+  // The player has no more use for the older rounds: their files go, and none is offered.
+  void DiscardOlder();
 
   // The last round kept was found damaged at the start (and set aside).
   bool FoundDamaged() const { return damaged_; }

@@ -109,6 +109,10 @@ void TForm1::AddRestoreEntries(MenuEntries& entries) {
     const KeptRound round = offered.round;
     connect(entry, &QAction::triggered, this, Handler([this, round] { RestoreRound(round); }));
   }
+  older.addSeparator();
+  QAction* discard = older.addAction(QStringLiteral("清除这些内容"));
+  discard->setObjectName(QStringLiteral("discard-older-rounds"));
+  connect(discard, &QAction::triggered, this, Handler([this] { keeper_->DiscardOlder(); }));
 }
 
 // Told once, when a write first fails, and again as the window closes.
