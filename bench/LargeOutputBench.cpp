@@ -174,7 +174,7 @@ int main(int argc, char** argv) {
   for (const auto& r : ratios) {
     if (const auto times = reporter.Pair(r.measured, r.reference)) {
       const auto [measured, reference] = *times;
-      std::printf("%s: %.3g ms, %.2f times the bare reference (%.3g ms)\n", r.what, measured * 1e3,
+      std::printf("%s: %.4g ms, %.2f times the bare reference (%.4g ms)\n", r.what, measured * 1e3,
                   measured / reference, reference * 1e3);
     }
   }
