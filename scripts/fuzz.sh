@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-600}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(ParseIntegerFuzz NumberPoolFuzz)
+[ ${#targets[@]} -gt 0 ] || targets=(ParseIntegerFuzz NumberPoolFuzz TextFileFuzz)
 
 scripts/install-deps.sh fuzz
 cmake --preset fuzz >/dev/null

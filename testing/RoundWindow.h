@@ -76,11 +76,14 @@ class RoundWindow : public ::testing::Test {
   QPlainTextEdit* OutputArea() const { return form->findChild<QPlainTextEdit*>("Memo1"); }
   QString Output() const { return OutputArea()->toPlainText(); }
 
-  // Right-clicks `target` at `at` and goes for the entry named `entry`.
-  Choice Choose(QWidget* target, QPoint at, const char* entry) {
+  // Right-clicks `target` at `at` and goes for the entry named `entry`; `inspect`, when given,
+  // sees the menu first.
+  Choice Choose(QWidget* target, QPoint at, const char* entry,
+                std::function<void(QMenu&)> inspect = {}) {
     (target->focusProxy() != nullptr ? target->focusProxy() : target)
         ->setFocus(Qt::MouseFocusReason);
-    const Choice choice = ContextMenuChooser::Open(target, at, {QString::fromUtf8(entry)});
+    const Choice choice =
+        ContextMenuChooser::Open(target, at, {QString::fromUtf8(entry)}, std::move(inspect));
     // The off-screen platform leaves no window active once a menu or a box has closed, and the
     // error box of a failed action opens only once the loop runs again.
     for (int attempt = 0; attempt < 3 && !form->isActiveWindow(); ++attempt) {
@@ -91,9 +94,10 @@ class RoundWindow : public ::testing::Test {
     return choice;
   }
   // The output area's context menu, opened on its first line.
-  Choice ChooseInOutput(const char* entry) {
+  Choice ChooseInOutput(const char* entry, std::function<void(QMenu&)> inspect = {}) {
     QTextCursor cursor(OutputArea()->document()->firstBlock());
-    return Choose(OutputArea()->viewport(), OutputArea()->cursorRect(cursor).center(), entry);
+    return Choose(OutputArea()->viewport(), OutputArea()->cursorRect(cursor).center(), entry,
+                  std::move(inspect));
   }
   Choice ChooseInSelected(const char* entry) { return Choose(Box("Edit28"), {5, 5}, entry); }
 

@@ -14,12 +14,33 @@ std::vector<std::int64_t> VoteCaster::Cast(RandomSource& random, int entries, st
   // trials, which overflows a 32-bit int near the largest base.
   std::int64_t left = std::max<std::int64_t>(votes, 0);
   for (int i = 0; i + 1 < entries && left > 0; ++i) {
-    Share share(ShareOf(left, entries - i));
-    tallies[i] = share(random);
+    tallies[i] = DrawShare(random, left, entries - i);
     left -= tallies[i];
   }
   tallies.back() += left;
   return tallies;
+}
+
+std::int64_t VoteCaster::DrawShare(RandomSource& random, std::int64_t trials, int entriesLeft) {
+  if (trials <= kTableTrials) return TableOf(trials, entriesLeft).Draw(random);
+  Share share(ShareOf(trials, entriesLeft));
+  return share(random);
+}
+
+const ShareTable& VoteCaster::TableOf(std::int64_t trials, int entriesLeft) {
+  if (keepSetUps_ && entriesLeft <= kMostEntries) {
+    if (tables_.size() <= static_cast<std::size_t>(entriesLeft)) tables_.resize(entriesLeft + 1);
+    std::vector<std::unique_ptr<ShareTable>>& byTrials = tables_[entriesLeft];
+    if (byTrials.size() <= static_cast<std::size_t>(trials)) byTrials.resize(trials + 1);
+    std::unique_ptr<ShareTable>& table = byTrials[trials];
+    if (!table && tabled_ <= kTableBudget) {
+      table = std::make_unique<ShareTable>(trials, entriesLeft);
+      tabled_ += table->Size();
+    }
+    if (table) return *table;
+  }
+  uncachedTable_.emplace(trials, entriesLeft);
+  return *uncachedTable_;
 }
 
 const VoteCaster::Share::param_type& VoteCaster::ShareOf(std::int64_t trials, int entriesLeft) {

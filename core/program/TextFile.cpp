@@ -1,5 +1,6 @@
 #include "core/program/TextFile.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "core/program/Gb18030.h"
@@ -72,6 +73,42 @@ DecodedText Decoded(TextEncoding encoding, std::optional<std::string> text) {
   if (!text) return Refused(DecodedText::Refusal::UnknownEncoding);
   if (HasControlCharacters(*text)) return Refused(DecodedText::Refusal::Binary);
   return {DecodedText::Refusal::None, encoding, WithLineFeeds(*text)};
+}
+
+// The code points of text known to be well-formed UTF-8.
+template <typename Visit>
+void EachCodePoint(std::string_view utf8, Visit visit) {
+  for (std::size_t i = 0; i < utf8.size();) {
+    const unsigned char lead = Byte(utf8, i);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    std::uint32_t code = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length && i + k < utf8.size(); ++k)
+      code = (code << 6) | (Byte(utf8, i + k) & 0x3F);
+    visit(code);
+    i += length;
+  }
+}
+
+// How Chinese a reading is: of its characters past ASCII, those of Chinese text (ideographs,
+// CJK punctuation, full-width forms) as a share in 1/1000. A GBK file read as UTF-8 gives
+// Cyrillic, Hebrew or Latin letters with accents instead ("一注" as "һע").
+int ChineseShare(std::string_view utf8) {
+  std::size_t chinese = 0;
+  std::size_t others = 0;
+  EachCodePoint(utf8, [&](std::uint32_t code) {
+    if (code < 0x80) return;
+    const bool isChinese =
+        (code >= 0x4E00 && code <= 0x9FFF) || (code >= 0x3400 && code <= 0x4DBF) ||
+        (code >= 0x3000 && code <= 0x303F) || (code >= 0xFF00 && code <= 0xFFEF) ||
+        (code >= 0x20000 && code <= 0x3FFFF);
+    ++(isChinese ? chinese : others);
+  });
+  return chinese + others == 0 ? 0 : static_cast<int>(chinese * 1000 / (chinese + others));
+}
+
+bool IsAscii(std::string_view bytes) {
+  return std::all_of(bytes.begin(), bytes.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 }  // namespace
@@ -147,8 +184,17 @@ DecodedText DecodeTextFile(std::string_view bytes, const Gb18030Decoder& gb18030
   }
   // Without a mark, a NUL says binary (UTF-16 without its mark is not read either).
   if (bytes.find('\0') != std::string_view::npos) return Refused(DecodedText::Refusal::Binary);
-  if (IsUtf8(bytes)) return Decoded(TextEncoding::Utf8, std::string(bytes));
-  if (!IsGb18030Form(bytes)) return Refused(DecodedText::Refusal::UnknownEncoding);
+  const bool gbForm = IsGb18030Form(bytes);
+  if (IsUtf8(bytes)) {
+    // Short GBK texts are often valid UTF-8 too: the reading that gives Chinese text wins, and
+    // UTF-8 where both do alike.
+    if (gbForm && !IsAscii(bytes)) {
+      if (auto gb = gb18030(bytes); gb && ChineseShare(*gb) > ChineseShare(bytes))
+        return Decoded(TextEncoding::Gb18030, std::move(gb));
+    }
+    return Decoded(TextEncoding::Utf8, std::string(bytes));
+  }
+  if (!gbForm) return Refused(DecodedText::Refusal::UnknownEncoding);
   return Decoded(TextEncoding::Gb18030, gb18030(bytes));
 }
 

@@ -28,9 +28,10 @@ struct DecodedText {
 };
 
 // Reads a file's bytes: UTF-8 with or without its mark, UTF-16 with its mark (either order) and
-// GB18030 (which GBK and GB2312 are part of). Text that is valid UTF-8 is read as UTF-8 (Chinese
-// GB18030 text practically never is); bytes that neither encoding can hold, or holding control
-// characters that no text file has (NUL, most below a blank), are refused.
+// GB18030 (which GBK and GB2312 are part of). Text that is valid UTF-8 is read as UTF-8, unless
+// it is GB18030 too and only that reading gives Chinese text (short GBK texts are often valid
+// UTF-8: "一注" is D2 BB D7 A2, "һע" in UTF-8); bytes that neither encoding can hold, or holding
+// control characters that no text file has (NUL, most below a blank), are refused.
 DecodedText DecodeTextFile(std::string_view bytes, const Gb18030Decoder& gb18030);
 
 // Whether `bytes` follow GB18030's byte sequences: one byte below 0x80, two bytes (lead

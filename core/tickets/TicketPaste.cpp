@@ -1,5 +1,6 @@
 #include "core/tickets/TicketPaste.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -229,6 +230,47 @@ PastedLine ReadPastedLine(std::string_view text) {
   TrimBack(trimmed, kBlanks);
   if (IsNumber(trimmed)) return {std::string(trimmed), true};
   return {line, false};
+}
+
+namespace {
+
+// Blanks, and the punctuation that a sentence or a list puts after (or before) a number.
+constexpr std::array<std::string_view, 18> kAroundNumber = {
+    " ",
+    "\t",
+    "\xE3\x80\x80",
+    "\xC2\xA0",
+    ",",
+    ".",
+    ";",
+    ":",
+    "!",
+    "?",
+    "\xEF\xBC\x8C",  // ，
+    "\xE3\x80\x82",  // 。
+    "\xE3\x80\x81",  // 、
+    "\xEF\xBC\x9B",  // ；
+    "\xEF\xBC\x9A",  // ：
+    "\xEF\xBC\x81",  // ！
+    "\xEF\xBC\x9F",  // ？
+    "\xEF\xBC\x8E",  // ．
+};
+
+}  // namespace
+
+ShortBoxPaste ReadShortBoxPaste(std::string_view text, std::size_t room) {
+  const std::string line = OrdinaryDigits(FirstFilledLine(text));
+  std::string_view trimmed = line;
+  TrimFront(trimmed, kAroundNumber);
+  TrimBack(trimmed, kAroundNumber);
+  const std::string shown = "“" + std::string(trimmed) + "”";
+  if (IsNumber(trimmed)) {
+    if (trimmed.size() <= room) return {std::string(trimmed), std::nullopt, line};
+    return {std::nullopt, shown + "超过" + std::to_string(room) + "位，没有粘贴!", line};
+  }
+  if (std::any_of(line.begin(), line.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return {std::nullopt, shown + "不是一个数，没有粘贴!", line};
+  return {std::nullopt, std::nullopt, line};
 }
 
 bool IsHeaderLine(std::string_view line) {

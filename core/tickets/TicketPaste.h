@@ -83,4 +83,16 @@ struct PastedLine {
 };
 PastedLine ReadPastedLine(std::string_view text);
 
+// A paste into a box that holds one short number (at most `room` characters), from its first
+// filled line, full-width digits as ordinary ones: the number, past the blanks and the
+// punctuation a sentence puts around it ("２０。" gives "20"); or, told to the player, why it is
+// not taken: digits that are no one number ("２，３"), or a number longer than the box. A line
+// without a digit is neither, and is pasted as it stands (`line`), as typing it would.
+struct ShortBoxPaste {
+  std::optional<std::string> number;
+  std::optional<std::string> refusal;
+  std::string line;
+};
+ShortBoxPaste ReadShortBoxPaste(std::string_view text, std::size_t room);
+
 }  // namespace quorvane

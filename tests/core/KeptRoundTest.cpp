@@ -82,5 +82,24 @@ TEST(Crc32, MatchesTheKnownCheckValue) {
   EXPECT_EQ(Crc32(""), 0u);
 }
 
+// Eight bytes at a time gives what the polynomial gives bit by bit, for every length around
+// the eight-byte steps and every byte value.
+TEST(Crc32, AgreesWithTheBitByBitDefinition) {
+  const auto bitByBit = [](std::string_view bytes) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (const char c : bytes) {
+      crc ^= static_cast<unsigned char>(c);
+      for (int bit = 0; bit < 8; ++bit)
+        crc = (crc & 1u) != 0 ? (crc >> 1) ^ 0xEDB88320u : crc >> 1;
+    }
+    return ~crc;
+  };
+  std::string bytes;
+  for (int length = 0; length < 300; ++length) {
+    ASSERT_EQ(Crc32(bytes), bitByBit(bytes)) << length << " bytes";
+    bytes += static_cast<char>((length * 97 + 13) % 256);
+  }
+}
+
 }  // namespace
 }  // namespace quorvane

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,8 +79,39 @@ TEST(DecodeTextFile, ReadsEachEncodingAndLineEnd) {
     EXPECT_EQ(decoded.refusal, Refusal::None) << c.what;
     EXPECT_EQ(decoded.encoding, c.encoding) << c.what;
     EXPECT_EQ(decoded.text, c.text) << c.what;
-    // The platform's decoder is asked only for what is no UTF of any kind.
-    EXPECT_EQ(gb.calls, c.encoding == TextEncoding::Gb18030 ? 1 : 0) << c.what;
+    // The platform's decoder is asked only for what has no mark and is not plain ASCII.
+    const bool marked = c.encoding != TextEncoding::Utf8 && c.encoding != TextEncoding::Gb18030;
+    const bool ascii = std::all_of(c.bytes.begin(), c.bytes.end(),
+                                   [](char b) { return static_cast<unsigned char>(b) < 0x80; });
+    if (marked || ascii) {
+      EXPECT_EQ(gb.calls, 0) << c.what;
+    }
+    EXPECT_LE(gb.calls, 1) << c.what;
+  }
+}
+
+// Bytes that are both valid UTF-8 and GB18030 are read the way that gives Chinese text: a short
+// GBK text ("一注" is D2 BB D7 A2, "һע" as UTF-8) as GB18030, UTF-8 Chinese as UTF-8 even where
+// its bytes read as GB18030 ideographs too.
+TEST(DecodeTextFile, PrefersTheReadingThatGivesChineseText) {
+  const struct {
+    const char* what;
+    std::string bytes;
+    std::optional<std::string> asGb;  // what the platform's decoder makes of the bytes
+    TextEncoding encoding;
+    std::string text;
+  } cases[] = {
+      {"GBK 一注", "\xD2\xBB\xD7\xA2", "一注", TextEncoding::Gb18030, "一注"},
+      {"GBK ticket line", "\xD2\xBB\xD7\xA2\r\n01> 01 02", "一注\r\n01> 01 02",
+       TextEncoding::Gb18030, "一注\n01> 01 02"},
+      {"UTF-8 选号, GB ideographs too", "选号", "閫夊彿", TextEncoding::Utf8, "选号"},
+      {"UTF-8 选号, no GB18030", "选号", std::nullopt, TextEncoding::Utf8, "选号"},
+  };
+  for (const auto& c : cases) {
+    const DecodedText decoded = DecodeTextFile(c.bytes, [&](std::string_view) { return c.asGb; });
+    EXPECT_EQ(decoded.refusal, Refusal::None) << c.what;
+    EXPECT_EQ(decoded.encoding, c.encoding) << c.what;
+    EXPECT_EQ(decoded.text, c.text) << c.what;
   }
 }
 

@@ -30,6 +30,14 @@ TEST(ReadTicketLines, TakesTheTicketLengthFromTheHeaderElseFromMostLines) {
       {"选定号码30选5随机选号结果\n01> 01 02 03 04 05", 5, {"01"}},
       {"选定号码7选6旋转矩阵中6保5共1注\n01> 01 02 03 04 05 06", 6, {"01"}},
       {"３３选６随机选号结果\n01> 01 02 03 04 05 06", 6, {"01"}},
+      // Full-width digits in the header count as their ASCII forms, against most of the lines.
+      {"３３选６随机选号结果\n01> 01 02 03 04 05\n02> 01 02 03 04 05\n03> 01 02 03 04 05 06",
+       6,
+       {"03"}},
+      {"选定号码８选５旋转矩阵中５保４共３注\n01> 01 02 03 04 05 06\n02> 01 02 03 04 05 06\n"
+       "03> 01 02 03 04 05",
+       5,
+       {"03"}},
       // The first header counts.
       {"33选6随机选号结果\n01> 01 02 03 04 05 06\n33选5随机选号结果\n01> 01 02 03 04 05",
        6,

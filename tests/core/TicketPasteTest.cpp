@@ -247,6 +247,37 @@ TEST(ReadPastedLine, DropsTheBlanksAroundOneNumber) {
   }
 }
 
+// A box of two characters takes one number past the punctuation around it, refuses digits that
+// are no one number or a number it cannot hold (saying why), and takes a line without digits as
+// it stands.
+TEST(ReadShortBoxPaste, TakesTheNumberOrSaysWhyNot) {
+  const struct {
+    const char* text;
+    std::optional<std::string> number;
+    std::optional<std::string> refusal;
+  } cases[] = {
+      {"２０。", "20", std::nullopt},
+      {" 07 ", "07", std::nullopt},
+      {"\n\n5，\r\n", "5", std::nullopt},
+      {"３３！", "33", std::nullopt},
+      {"-3", "-3", std::nullopt},
+      {"２，３", std::nullopt, "“2，3”不是一个数，没有粘贴!"},
+      {"1 2", std::nullopt, "“1 2”不是一个数，没有粘贴!"},
+      {"6个", std::nullopt, "“6个”不是一个数，没有粘贴!"},
+      {"123", std::nullopt, "“123”超过2位，没有粘贴!"},
+      {"１５２０。", std::nullopt, "“1520”超过2位，没有粘贴!"},
+      {"ab", std::nullopt, std::nullopt},
+      {"", std::nullopt, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::string(c.text)));
+    const ShortBoxPaste paste = ReadShortBoxPaste(c.text, 2);
+    EXPECT_EQ(paste.number, c.number);
+    EXPECT_EQ(paste.refusal, c.refusal);
+  }
+  EXPECT_EQ(ReadShortBoxPaste("ab", 2).line, "ab");
+}
+
 TEST(RowRefusal, TellsHowManyNumbersTheBoxesLeftCanTake) {
   const struct {
     int position = 0;

@@ -273,6 +273,23 @@ TEST(Wheel, TheFirstWheelBuiltIsNoLargerThanBefore) {
   }
 }
 
+// Schönheim's bound rounds up at every level, not once at the end: where the divisions are not
+// exact the two differ (8 numbers, 3 a ticket, 中2保2: ceil(8/3 ceil(7/2)) = 11, not
+// ceil(8·7/(3·2)) = 10). Worked out by hand with exact fractions.
+TEST(Wheel, TheLowerBoundRoundsUpAtEveryLevel) {
+  const struct {
+    int numbers, perTicket, t;
+    std::uint64_t bound;
+  } cases[] = {
+      {8, 3, 2, 11},  {9, 4, 2, 7},     {10, 6, 5, 44},   {13, 6, 4, 59},
+      {11, 6, 3, 11}, {20, 6, 5, 2624}, {30, 7, 5, 7085}, {17, 5, 4, 476},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(WheelLowerBound(c.numbers, c.perTicket, {c.t, c.t}), c.bound)
+        << c.numbers << " numbers, " << c.perTicket << " a ticket, t = " << c.t;
+  }
+}
+
 TEST(Wheel, TooBigIsToldApartFromStopped) {
   struct Case {
     Shape shape;

@@ -124,10 +124,19 @@ void PasteRun(Walk& walk, const Step& step) {
     }
   } else if (IsFilterBox(box) && reading.numbers.size() == 1) {
     walk.PredictText(box, reading.numbers.first());
-  } else if (const auto [line, number] = PastedBoxLine(step.text); number && MaxLength(box) > 0) {
+  } else if (MaxLength(box) > 0) {
     // A box of one short number takes a pasted number in place of its text, or refuses it.
-    if (line.size() <= MaxLength(box)) walk.PredictText(box, line);
-  } else if (overAll && box != "Memo1") {
+    const ShortPaste paste = ReadShortPaste(step.text, MaxLength(box));
+    if (paste.number) {
+      walk.PredictText(box, *paste.number);
+    } else if (paste.refusal) {
+      walk.PredictInformation(*paste.refusal);
+    } else if (overAll) {
+      walk.PredictText(box, paste.line);
+    } else {
+      walk.PredictSomeText(box);
+    }
+  } else if (const auto [line, number] = PastedBoxLine(step.text); overAll && box != "Memo1") {
     walk.PredictText(box, line);
   } else {
     walk.PredictSomeText(box);  // the output area keeps line breaks in its own way

@@ -89,6 +89,24 @@ std::pair<QString, bool> PastedBoxLine(const QString& text) {
   return {line, false};
 }
 
+ShortPaste ReadShortPaste(const QString& text, int room) {
+  static const QRegularExpression around(
+      QStringLiteral("^[ \\t\\x{3000}\\x{00A0},.;:!?，。、；：！？．]+|"
+                     "[ \\t\\x{3000}\\x{00A0},.;:!?，。、；：！？．]+$"));
+  static const QRegularExpression digit(QStringLiteral("[0-9]"));
+  const QString line = OrdinaryDigits(PastedLine(text));
+  QString trimmed = line;
+  trimmed.remove(around);
+  const QString shown = QStringLiteral("“%1”").arg(trimmed);
+  if (Convert(trimmed)) {
+    if (trimmed.size() <= room) return {trimmed, std::nullopt, line};
+    return {std::nullopt, shown + QStringLiteral("超过%1位，没有粘贴!").arg(room), line};
+  }
+  if (line.contains(digit))
+    return {std::nullopt, shown + QStringLiteral("不是一个数，没有粘贴!"), line};
+  return {std::nullopt, std::nullopt, line};
+}
+
 QString OnlyFit(qsizetype room) { return QStringLiteral("只能填入%1个号码!").arg(room); }
 
 QString Truncated(const QString& text, int maxLength) {

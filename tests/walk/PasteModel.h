@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <utility>
 
 namespace quorvane::ui::walk {
@@ -35,6 +36,18 @@ QString PastedLine(const QString& text);
 // What a single-line box takes of a paste: its line as PastedLine has it, without the blanks
 // around it when it is one number; and whether it is one.
 std::pair<QString, bool> PastedBoxLine(const QString& text);
+
+// What a box of one short number (at most `room` characters) does with a paste: takes the
+// number, past blanks and the punctuation a sentence puts around it; refuses, saying why, digits
+// that are no one number and a number longer than the box; takes a line without digits as it
+// stands.
+struct ShortPaste {
+  std::optional<QString> number;
+  std::optional<QString> refusal;
+  QString line;
+};
+
+ShortPaste ReadShortPaste(const QString& text, int room);
 
 // Told when a ticket does not fit the boxes left from where it goes.
 QString OnlyFit(qsizetype room);

@@ -571,16 +571,29 @@ TEST_F(Window, PasteOfSomethingElseChangesNothing) {
   }
 }
 
+// A box of one short number takes a pasted number without the blanks and punctuation around it;
+// digits that are no one number, or a number too long for the box, are refused with a box saying
+// why, the box's text kept.
 TEST_F(Window, PastedNumberTakesTheBoxWithoutItsBlanks) {
   const struct {
     const char* box;
     const char* held;
     const char* pasted;
     const char* kept;
+    const char* told = nullptr;
   } cases[] = {
-      {"Edit2", "", " 07", "07"},       {"Edit2", "05", "7", "7"},     {"Edit2", "1", " 12 ", "12"},
-      {"Edit2", "33", "01\n", "01"},    {"Edit26", "33", " 20", "20"}, {"Edit26", "", "9 ", "9"},
-      {"Edit27", "6", "\t5", "5"},      {"Edit26", "33", "100", "33"},  // too long: refused
+      {"Edit2", "", " 07", "07"},
+      {"Edit2", "05", "7", "7"},
+      {"Edit2", "1", " 12 ", "12"},
+      {"Edit2", "33", "01\n", "01"},
+      {"Edit26", "33", " 20", "20"},
+      {"Edit26", "", "9 ", "9"},
+      {"Edit27", "6", "\t5", "5"},
+      {"Edit26", "33", "２０。", "20"},
+      {"Edit27", "6", "５，", "5"},
+      {"Edit26", "33", "100", "33", "“100”超过2位，没有粘贴!"},
+      {"Edit26", "33", "２，３", "33", "“2，3”不是一个数，没有粘贴!"},
+      {"Edit27", "6", "6个", "6", "“6个”不是一个数，没有粘贴!"},
       {"Edit16", "", " 1520 ", "1520"},
   };
   for (PasteBy how : EveryWayToPaste()) {
@@ -588,9 +601,15 @@ TEST_F(Window, PastedNumberTakesTheBoxWithoutItsBlanks) {
       SCOPED_TRACE(std::string(Name(how)) + " into " + c.box + ": " + c.pasted);
       Box("Edit3")->setText("12");
       Box(c.box)->setText(c.held);
+      testing::BoxRecorder boxes;
       PasteInto(Box(c.box), how, c.pasted);
+      if (c.told != nullptr) (void)QTest::qWaitFor([&] { return !boxes.Seen().empty(); }, 3000);
       EXPECT_EQ(Box(c.box)->text(), c.kept);
       EXPECT_EQ(Box("Edit3")->text(), "12");
+      ASSERT_EQ(boxes.Seen().size(), c.told != nullptr ? 1u : 0u);
+      if (c.told != nullptr) {
+        EXPECT_EQ(boxes.Seen()[0].text, QString::fromUtf8(c.told));
+      }
     }
   }
 }
@@ -779,8 +798,10 @@ TEST_F(Window, ALimitedBoxDropsACharacterThatDoesNotFitWhole) {
   Box("Edit27")->setText("6");
   Commit(Box("Edit27"), die);
   EXPECT_EQ(Box("Edit27")->text(), "6");
-  PasteInto(Box("Edit27"), PasteBy::CtrlV, "7" + die);
-  EXPECT_EQ(Box("Edit27")->text(), "67");
+  // A paste without digits goes in as typed ("7" and the die would be digits that are no number,
+  // refused whole).
+  PasteInto(Box("Edit27"), PasteBy::CtrlV, "a" + die);
+  EXPECT_EQ(Box("Edit27")->text(), "6a");
   Box("Edit1")->clear();
   Commit(Box("Edit1"), die);  // room for both halves
   EXPECT_EQ(Box("Edit1")->text(), die);
@@ -1174,7 +1195,7 @@ TEST_F(Round, TheRowIsEmptiedFromAnyOfItsBoxes) {
 
 TEST_F(Round, UndoIsThereForARunThatExcludedANumberAndThenFailed) {
   ModalBoxes boxes;
-  ProcessRandom() = RandomSource([] { return std::uint64_t{2}; });
+  ProcessRandom() = RandomSource([] { return std::uint64_t{1}; });
   const auto clock = qScopeGuard([] { ProcessRandom() = RandomSource(); });
   Box("Edit1")->setText("05");
   Box("Edit2")->setText("ab");
@@ -1237,6 +1258,33 @@ TEST_F(Round, TicketsToBetOnArePickedFromTheSelectedNumbers) {
   ASSERT_EQ(boxes.Seen().size(), 1u);
   EXPECT_EQ(boxes.Seen()[0].text, "每注选号个数不能大于选定号码个数!");
   EXPECT_EQ(Output(), lines.join('\n'));
+}
+
+// A pick, from the button or from the selected numbers, replaces the output area as one step of
+// the area's own undo: tickets typed in by hand (bought elsewhere, for 对奖) are one Ctrl+Z away,
+// and Ctrl+Shift+Z brings the pick back.
+TEST_F(Round, APickIsOneUndoFromWhatTheOutputAreaHeld) {
+  QPlainTextEdit* area = form->findChild<QPlainTextEdit*>("Memo1");
+  const std::function<void()> picks[] = {
+      [&] { QTest::mouseClick(form->findChild<QPushButton*>("Button2"), Qt::LeftButton); },
+      [&] {
+        ASSERT_EQ(Choose(Box("Edit28"), {5, 5}, "pick-from-selected").outcome,
+                  Choice::Outcome::Chosen);
+      },
+  };
+  for (const auto& pick : picks) {
+    area->setPlainText("");
+    area->setFocus();
+    QTest::keyClicks(area, "01 02 03 04 05 06");
+    pick();
+    const QString picked = area->toPlainText();
+    ASSERT_TRUE(picked.contains(QStringLiteral("随机选号结果")));
+    area->setFocus();
+    QTest::keyClick(area, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(area->toPlainText(), "01 02 03 04 05 06");
+    QTest::keyClick(area, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(area->toPlainText(), picked);
+  }
 }
 
 // What a screen reader hears as the keyboard walks down every enabled entry of `menu`: for

@@ -1,5 +1,6 @@
 #include <QFileDialog>
 #include <QMimeData>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStringEncoder>
@@ -292,15 +293,97 @@ TEST_F(TicketFiles, AFileDroppedOnTheOutputAreaOpensAsTheEntryDoes) {
   EXPECT_EQ(Output(), QStringLiteral("之前的内容"));
 }
 
-// Two files at once are not one to open: the drop is left to the area, which takes their text.
-TEST_F(TicketFiles, TwoFilesDroppedAreNotOpened) {
+// What is not one of this computer's files (two files at once, a web link) is refused with a
+// box saying so, and none of its addresses lands in the tickets as text.
+TEST_F(TicketFiles, TwoFilesOrALinkDroppedAreRefusedSayingSo) {
   const QString path = folder.filePath(QStringLiteral("a.txt"));
   WriteFile(path, "01> 01 02 03");
-  OutputArea()->setPlainText(QStringLiteral("之前的内容"));
-  BoxRecorder boxes;
-  Drop({QUrl::fromLocalFile(path), QUrl::fromLocalFile(path)});
-  EXPECT_FALSE(Output().contains(QStringLiteral("01> 01 02 03")));
-  EXPECT_TRUE(boxes.Seen().empty());
+  const struct {
+    QList<QUrl> urls;
+    QString told;
+  } cases[] = {
+      {{QUrl::fromLocalFile(path), QUrl::fromLocalFile(path)},
+       QStringLiteral("一次只能打开一个文件（拖入了2个），没有打开。")},
+      {{QUrl(QStringLiteral("https://example.org/tickets.txt"))},
+       QStringLiteral("“https://example.org/tickets.txt”不是本机上的文件，没有打开。")},
+  };
+  for (const auto& c : cases) {
+    OutputArea()->setPlainText(QStringLiteral("之前的内容"));
+    BoxRecorder boxes;
+    EXPECT_TRUE(Drop(c.urls));
+    (void)QTest::qWaitFor([&] { return !boxes.Seen().empty(); }, 3000);
+    EXPECT_EQ(Output(), QStringLiteral("之前的内容"));
+    ASSERT_EQ(boxes.Seen().size(), 1u);
+    EXPECT_EQ(boxes.Seen()[0].text, c.told);
+  }
+}
+
+// Once a file is opened (dropped, or named on the command line), the output area has the focus
+// and its keys work at once, with no menu opened first.
+TEST_F(TicketFiles, AfterAFileIsOpenedCtrlSAndCtrlOWorkAtOnce) {
+  const QString path = folder.filePath(QStringLiteral("dropped.txt"));
+  WriteFile(path, "01> 01 02 03 04 05 06\r\n");
+  for (const bool dropped : {true, false}) {
+    SCOPED_TRACE(dropped ? "dropped" : "on the command line");
+    form = std::make_unique<ui::TForm1>();
+    if (!dropped) form->OpenAtStart(path);
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    if (dropped) {
+      Box("Edit19")->setFocus();
+      ASSERT_TRUE(Drop({QUrl::fromLocalFile(path)}));
+    }
+    ASSERT_EQ(Output(), "01> 01 02 03 04 05 06\n");
+    for (const Qt::Key key : {Qt::Key_S, Qt::Key_O}) {
+      DialogPlayer player(kDialog, [](QDialog& dialog) { dialog.reject(); });
+      QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
+      EXPECT_TRUE(QTest::qWaitFor([&] { return player.Opened() == 1; }, 3000)) << key;
+      (void)QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 3000);
+      form->activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+  }
+}
+
+// A save over an existing file that is killed half way leaves the old file whole: the new one is
+// written beside it and renamed over it only once complete.
+TEST_F(TicketFiles, ASaveKilledHalfWayLeavesTheOldFileWhole) {
+  const QString path = folder.filePath(QStringLiteral("号码.txt"));
+  QString writer = QDir(QCoreApplication::applicationDirPath()).filePath("TicketWriter");
+#ifdef Q_OS_WIN
+  writer += ".exe";
+#endif
+  const auto whole = [](const QByteArray& bytes, char which) {
+    std::string expected;
+    for (int line = 0; line < 400000; ++line)
+      expected += std::string("01> 0") + which + " 02 03 04 05 06\n";
+    return bytes.toStdString() == EncodeTextFile(expected);
+  };
+  // Most of a save's time goes to encoding the text: many kills, spread out, land in the writing.
+  for (int kill = 0; kill < 40; ++kill) {
+    const int afterMs = kill * 37 % 150;
+    QProcess process;
+    process.start(writer, {path});
+    ASSERT_TRUE(process.waitForReadyRead(30000)) << process.errorString().toStdString();
+    QTest::qWait(afterMs);
+    process.kill();
+    ASSERT_TRUE(process.waitForFinished(30000));
+    const QByteArray bytes = ReadFile(path);
+    EXPECT_TRUE(whole(bytes, '1') || whole(bytes, '2'))
+        << "killed after " << afterMs << " ms: " << bytes.size() << " bytes";
+  }
+}
+
+// A GBK file whose bytes are valid UTF-8 as well opens as the Chinese it is, through the
+// platform's own GB18030 decoder.
+TEST_F(TicketFiles, AShortGbkFileThatIsValidUtf8OpensAsChinese) {
+  const QString path = folder.filePath(QStringLiteral("gbk.txt"));
+  WriteFile(path, "\xD2\xBB\xD7\xA2\r\n01> 01 02 03");  // 一注, "һע" read as UTF-8
+  ui::TForm1 opened;
+  opened.OpenAtStart(path);
+  EXPECT_EQ(opened.findChild<QPlainTextEdit*>("Memo1")->toPlainText(),
+            QStringLiteral("一注\n01> 01 02 03"));
 }
 
 // The file named on the command line: opened before the window shows; one that cannot be read

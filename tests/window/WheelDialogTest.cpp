@@ -151,6 +151,22 @@ TEST_F(WheelDialogRound, TheChosenGuaranteesWheelIsWrittenAsTickets) {
   }
 }
 
+// The wheel replaces what the output area held as one step of the area's own undo: tickets
+// typed in by hand are one Ctrl+Z away.
+TEST_F(WheelDialogRound, TheWrittenWheelIsOneUndoFromWhatTheAreaHeld) {
+  DialogPlayer player(kDialog, [&](QDialog& dialog) {
+    AwaitWheel(dialog);
+    QTest::mouseClick(Button(dialog, QDialogButtonBox::Ok), Qt::LeftButton);
+  });
+  ASSERT_EQ(ChooseInSelected("wheel-from-selected").outcome, Choice::Outcome::Chosen);
+  ASSERT_TRUE(Output().startsWith(QStringLiteral("选定号码8选6旋转矩阵")));
+  OutputArea()->setFocus();
+  QTest::keyClick(OutputArea(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Output(), "earlier tickets");
+  QTest::keyClick(OutputArea(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(Output().startsWith(QStringLiteral("选定号码8选6旋转矩阵")));
+}
+
 TEST_F(WheelDialogRound, CancellingWritesNothing) {
   int round = 0;
   DialogPlayer player(kDialog, [&](QDialog& dialog) {

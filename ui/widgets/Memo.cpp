@@ -5,6 +5,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTextBlock>
+#include <QTextDocument>
 
 #include <memory>
 
@@ -30,9 +31,13 @@ Memo::Memo(QWidget* parent) : QPlainTextEdit(parent) {
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setTabChangesFocus(true);  // Tab walks the window's controls, as in every other box
   AreaDragMove::Install(*this);
+  connect(document(), &QTextDocument::contentsChanged, this, [this] { text_.reset(); });
 }
 
-std::string Memo::Text() const { return toPlainText().toStdString(); }
+std::string Memo::Text() const {
+  if (!text_) text_ = toPlainText().toStdString();
+  return *text_;
+}
 
 void Memo::SetText(std::string_view text) {
   // A new text clears the undo history anyway; recording the old one first is wasted work.
@@ -53,12 +58,17 @@ void Memo::ReplaceUndoably(const QString& text) {
   cursor.endEditBlock();
 }
 
+void Memo::Undoable::SetText(std::string_view text) {
+  memo_.ReplaceUndoably(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
 namespace {
 
-// A file from a file manager is taken as a copy, whatever the area's own drop would do with it.
+// What a file manager or a browser drags carries addresses, never the area's text: a drag that
+// carries any is taken as a copy, to open its one file or to be refused.
 template <typename Event>
-bool TakeFileDrag(Event* event) {
-  if (DraggedFile(event->mimeData()).isEmpty()) return false;
+bool TakeAddressDrag(Event* event) {
+  if (event->mimeData() == nullptr || !event->mimeData()->hasUrls()) return false;
   event->setDropAction(Qt::CopyAction);
   event->accept();
   return true;
@@ -67,19 +77,24 @@ bool TakeFileDrag(Event* event) {
 }  // namespace
 
 void Memo::dragEnterEvent(QDragEnterEvent* event) {
-  if (!TakeFileDrag(event)) QPlainTextEdit::dragEnterEvent(event);
+  if (!TakeAddressDrag(event)) QPlainTextEdit::dragEnterEvent(event);
 }
 
 void Memo::dragMoveEvent(QDragMoveEvent* event) {
-  if (!TakeFileDrag(event)) QPlainTextEdit::dragMoveEvent(event);
+  if (!TakeAddressDrag(event)) QPlainTextEdit::dragMoveEvent(event);
 }
 
 void Memo::dropEvent(QDropEvent* event) {
-  if (!TakeFileDrag(event)) {
+  if (!TakeAddressDrag(event)) {
     QPlainTextEdit::dropEvent(event);
     return;
   }
-  emit fileDropped(DraggedFile(event->mimeData()));
+  const QString file = DraggedFile(event->mimeData());
+  if (file.isEmpty()) {
+    emit addressesRefused(event->mimeData()->urls());
+  } else {
+    emit fileDropped(file);
+  }
 }
 
 void Memo::mousePressEvent(QMouseEvent* event) {

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QList>
 #include <QPlainTextEdit>
+#include <QUrl>
+
+#include <optional>
+#include <string>
 
 #include "core/forms/TextBox.h"
 
@@ -24,12 +29,20 @@ class Memo : public QPlainTextEdit, public TextBox {
   // Puts `text` in place of the whole text as one step that the area's own undo takes back.
   void ReplaceUndoably(const QString& text);
 
+  // The area as a box whose every new text is such a step: what the program writes there (a
+  // pick, a wheel) is one Ctrl+Z from what the player had.
+  TextBox& UndoableText() { return undoable_; }
+
  signals:
   // The context menu is built and about to open at `position`; listeners may add entries.
   void menuOpening(QMenu* menu, QPoint position);
 
   // One file from a file manager was dropped on the area (its text is not inserted).
   void fileDropped(const QString& path);
+
+  // Addresses were dropped that are not one of this computer's files: several files, a web
+  // link. Nothing is inserted.
+  void addressesRefused(const QList<QUrl>& addresses);
 
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
@@ -40,7 +53,21 @@ class Memo : public QPlainTextEdit, public TextBox {
   void dropEvent(QDropEvent* event) override;
 
  private:
+  class Undoable : public TextBox {
+   public:
+    explicit Undoable(Memo& memo) : memo_(memo) {}
+    std::string Text() const override { return memo_.Text(); }
+    void SetText(std::string_view text) override;
+
+   private:
+    Memo& memo_;
+  };
+
   bool pressedInSelection_ = false;
+  Undoable undoable_{*this};
+  // The text as UTF-8, kept until the document next changes: the kept round reads it after
+  // every change of any box, and a large area's text takes a tenth of a second to convert.
+  mutable std::optional<std::string> text_;
 };
 
 }  // namespace quorvane::ui

@@ -19,6 +19,7 @@ QAction& MenuEntries::Add(const char* name, const QString& text, std::function<v
 QMenu& MenuEntries::AddMenu(const char* name, const QString& text) {
   auto* submenu = new QMenu(text, &menu_);
   submenu->setObjectName(QString::fromLatin1(name));
+  submenu->menuAction()->setObjectName(QString::fromLatin1(name));
   menu_.insertMenu(separator_, submenu);
   return *submenu;
 }

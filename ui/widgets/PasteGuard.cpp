@@ -46,17 +46,35 @@ void PasteGuard::RedirectMenuPaste(QMenu* menu) {
   }
 }
 
+namespace {
+
+PasteGuard::Teller& RefusalTeller() {
+  static PasteGuard::Teller teller;
+  return teller;
+}
+
+}  // namespace
+
+void PasteGuard::TellRefusalsBy(Teller teller) { RefusalTeller() = std::move(teller); }
+
 void PasteGuard::InsertFirstLine(QLineEdit& box, const QString& text) {
   const std::string utf8 = text.toStdString();
-  const PastedLine line = ReadPastedLine(utf8);
-  const QString inserted =
-      QString::fromUtf8(line.text.data(), static_cast<qsizetype>(line.text.size()));
-  if (!line.number || box.maxLength() > kShortBox) {
-    box.insert(inserted);
-  } else if (inserted.size() > box.maxLength()) {
-    QApplication::beep();
+  if (box.maxLength() > kShortBox) {
+    const std::string line = ReadPastedLine(utf8).text;
+    box.insert(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
+    return;
+  }
+  const ShortBoxPaste paste = ReadShortBoxPaste(utf8, static_cast<std::size_t>(box.maxLength()));
+  if (paste.number) {
+    Replace(box, QString::fromStdString(*paste.number));
+  } else if (paste.refusal) {
+    if (RefusalTeller()) {
+      RefusalTeller()(box, QString::fromStdString(*paste.refusal));
+    } else {
+      QApplication::beep();
+    }
   } else {
-    Replace(box, inserted);
+    box.insert(QString::fromUtf8(paste.line.data(), static_cast<qsizetype>(paste.line.size())));
   }
 }
 

@@ -28,11 +28,16 @@ class PasteGuard : public QObject {
   // Inserts the first line of `text` that holds something other than blanks at the cursor,
   // replacing the selection, as typing it would, without the blanks around it when it is one
   // number. A box of a short length limit holds one number: a number pasted there takes the
-  // place of its text, or is refused with a beep when it is longer than the box.
+  // place of its text, past the punctuation around it; digits that are no one number, or a
+  // number longer than the box, are refused and the player told why.
   static void InsertFirstLine(QLineEdit& box, const QString& text);
 
   // Puts `text` in place of the box's whole text, as typing it over a selection of all would.
   static void Replace(QLineEdit& box, const QString& text);
+
+  // Tells the player why a paste into `box` was not taken; a beep until the window says how.
+  using Teller = std::function<void(QLineEdit& box, const QString& why)>;
+  static void TellRefusalsBy(Teller teller);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

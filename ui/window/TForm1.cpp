@@ -2,6 +2,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QTimer>
 
@@ -70,6 +73,11 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), controls_(BuildControls(Frame
     });
   }
 
+  // Told once the paste (perhaps a drop, whose source waits for it) is over.
+  PasteGuard::TellRefusalsBy([](QLineEdit& box, const QString& why) {
+    QWidget* window = box.window();
+    QTimer::singleShot(0, window, [window, why] { ShowInformationBox(window, why); });
+  });
   AddMenuEntries();
 
   controls_.Edit26->setFocus(Qt::OtherFocusReason);
@@ -85,6 +93,47 @@ void TForm1::KeepRound() {
     connect(box, &QLineEdit::textChanged, keeper_, &RoundKeeper::Changed);
   for (Edit* box : controls_.filterBoxes)
     connect(box, &QLineEdit::textChanged, keeper_, &RoundKeeper::Changed);
+  keeper_->OnFirstFailure([this] { TellRoundUnkept(false); });
+  if (keeper_->FoundDamaged()) {
+    QTimer::singleShot(0, this, [this] { ShowInformation("上次的内容已损坏，没有恢复"); });
+  }
+}
+
+// The round of the last session first, as it always was; those before it (set aside as newer
+// ones were kept, or by another window) in a submenu, each by the time it was kept.
+void TForm1::AddRestoreEntries(MenuEntries& entries) {
+  if (keeper_->Earlier()) {
+    entries.Add("restore-round", QStringLiteral("恢复上次的内容"),
+                Handler(&TForm1::RestoreRoundClick));
+  }
+  if (keeper_->Older().empty()) return;
+  QMenu& older = entries.AddMenu("restore-older-round", QStringLiteral("恢复更早的内容"));
+  for (const RoundKeeper::Offered& offered : keeper_->Older()) {
+    QAction* entry =
+        older.addAction(offered.time.toString(QStringLiteral("M月d日 HH:mm:ss 的内容")));
+    const KeptRound round = offered.round;
+    connect(entry, &QAction::triggered, this, Handler([this, round] { RestoreRound(round); }));
+  }
+  older.addSeparator();
+  QAction* discard = older.addAction(QStringLiteral("清除这些内容"));
+  discard->setObjectName(QStringLiteral("discard-older-rounds"));
+  connect(discard, &QAction::triggered, this, Handler([this] { keeper_->DiscardOlder(); }));
+}
+
+// Told once, when a write first fails, and again as the window closes.
+void TForm1::TellRoundUnkept(bool closing) {
+  const QString folder =
+      QDir::toNativeSeparators(QFileInfo(RoundKeeper::FilePath()).absolutePath());
+  const QString text = closing
+                           ? QStringLiteral("本次的内容没有保存到“%1”（%2），下次启动时不能恢复。")
+                           : QStringLiteral("本次的内容无法保存到“%1”（%2），关闭程序后不会保留。");
+  ShowInformationBox(this, text.arg(folder, keeper_->Why()));
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  keeper_->WriteNow();
+  if (keeper_->Unkept()) TellRoundUnkept(true);
+  QWidget::closeEvent(event);
 }
 
 KeptRound TForm1::Round() const {
@@ -119,10 +168,7 @@ void TForm1::AddMenuEntries() {
 
 void TForm1::AddOutputEntries(MenuEntries& entries, QPoint at) {
   const std::string line = controls_.Memo1->LineAt(at);
-  if (keeper_->Earlier()) {
-    entries.Add("restore-round", QStringLiteral("恢复上次的内容"),
-                Handler(&TForm1::RestoreRoundClick));
-  }
+  AddRestoreEntries(entries);
   entries
       .Add("fill-row", QString::fromStdString(FillRowEntryText(line)),
            Handler([this, line] { FillRowClick(line); }))
@@ -175,6 +221,12 @@ void TForm1::AddFileShortcuts() {
   connect(
       controls_.Memo1, &Memo::fileDropped, this,
       [this](const QString& path) { Handler([this, path] { OpenFile(path); })(); },
+      Qt::QueuedConnection);
+  connect(
+      controls_.Memo1, &Memo::addressesRefused, this,
+      [this](const QList<QUrl>& addresses) {
+        Handler([this, addresses] { TicketFiles::RefuseDrop(this, addresses); })();
+      },
       Qt::QueuedConnection);
 }
 
@@ -358,13 +410,18 @@ void TForm1::OpenNumbersClick() {
 }
 
 // The output area's own undo takes the opened text back.
+// The area has the focus after, so that Ctrl+S and Ctrl+O (its keys) work straight away.
 void TForm1::OpenFile(const QString& path) {
-  if (const auto text = TicketFiles::Read(this, path)) controls_.Memo1->ReplaceUndoably(*text);
+  const auto text = TicketFiles::Read(this, path);
+  if (!text) return;
+  controls_.Memo1->ReplaceUndoably(*text);
+  controls_.Memo1->setFocus(Qt::OtherFocusReason);
 }
 
 // One step that 撤销上一步 takes back whole, and the output area's own undo its text.
-void TForm1::RestoreRoundClick() {
-  const KeptRound& round = *keeper_->Earlier();
+void TForm1::RestoreRoundClick() { RestoreRound(*keeper_->Earlier()); }
+
+void TForm1::RestoreRound(const KeptRound& round) {
   std::vector<TextBox*> others(controls_.filterBoxes.begin(), controls_.filterBoxes.end());
   others.push_back(controls_.Memo1);
   history_.Record(Pool(), others, [&] {
@@ -449,7 +506,7 @@ void TForm1::FocusFirstEntry() { controls_.filterBoxes[0]->TakeFocus(); }
 TextBox& TForm1::TicketCount() { return *controls_.Edit19; }
 TextBox& TForm1::BasicCount() { return *controls_.Edit26; }
 TextBox& TForm1::PerTicket() { return *controls_.Edit27; }
-TextBox& TForm1::Output() { return *controls_.Memo1; }
+TextBox& TForm1::Output() { return controls_.Memo1->UndoableText(); }
 
 void TForm1::ShowInformation(std::string_view text) {
   ShowInformationBox(this, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));

@@ -17,6 +17,7 @@
 #include "ui/window/TicketFiles.h"
 
 class QAction;
+class QCloseEvent;
 class QMenu;
 
 namespace quorvane::ui {
@@ -60,8 +61,12 @@ class TForm1 : public QWidget, private FilterForm, private PickForm {
   void ClearRowClick();           // 清空筛选框, in every filter box
   void SaveNumbersClick();        // 保存号码…, also Ctrl+S in the output
   void OpenNumbersClick();        // 打开号码…, also Ctrl+O there
-  void OpenFile(const QString& path);  // also a file dropped on the output
-  void RestoreRoundClick();            // 恢复上次的内容
+  void OpenFile(const QString& path);         // also a file dropped on the output
+  void RestoreRoundClick();                   // 恢复上次的内容
+  void RestoreRound(const KeptRound& round);  // that, or a round of 恢复更早的内容
+  void AddRestoreEntries(MenuEntries& entries);
+  void TellRoundUnkept(bool closing);
+  void closeEvent(QCloseEvent* event) override;
   void AddMenuEntries();
   void AddOutputEntries(MenuEntries& entries, QPoint at);
   void AddFileEntries(MenuEntries& entries);

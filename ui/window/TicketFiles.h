@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QUrl>
 
 #include <optional>
 #include <string>
@@ -21,6 +23,9 @@ class TicketFiles {
   // The text of the file at `path` in any encoding the program reads; nothing, after telling the
   // player why in a box in front of `owner`, when it cannot be read, is no text or is too large.
   static std::optional<QString> Read(QWidget* owner, const QString& path);
+
+  // Tells the player why the addresses dropped on the output area were not opened.
+  static void RefuseDrop(QWidget* owner, const QList<QUrl>& addresses);
 
   // Writes `text` to `path` whole or not at all (a failed save leaves the old file as it was);
   // false after telling the player why in a box in front of `owner`.
