@@ -118,14 +118,15 @@ std::optional<QString> TicketFiles::Read(QWidget* owner, const QString& path) {
 
 void TicketFiles::RefuseDrop(QWidget* owner, const QList<QUrl>& addresses) {
   if (addresses.size() > 1) {
-    ShowErrorBox(owner,
+    ShowErrorBox(
+        owner,
         QStringLiteral("一次只能打开一个文件（拖入了%1个），没有打开。").arg(addresses.size()));
     return;
   }
   const QUrl& address = addresses.front();
-  ShowErrorBox(owner,
-      QStringLiteral("“%1”不是本机上的文件，没有打开。")
-          .arg(address.isLocalFile() ? Shown(address.toLocalFile()) : address.toDisplayString()));
+  ShowErrorBox(owner, QStringLiteral("“%1”不是本机上的文件，没有打开。")
+                          .arg(address.isLocalFile() ? Shown(address.toLocalFile())
+                                                     : address.toDisplayString()));
 }
 
 bool TicketFiles::Write(QWidget* owner, const QString& path, const std::string& text) {
