@@ -28,10 +28,25 @@ QByteArray Encoded(const QString& text, QStringConverter::Encoding encoding, boo
   return encoder.encode(text);
 }
 
-QByteArray Gb18030(const QString& text) {
-  QStringEncoder encoder("GB18030");
-  return encoder.encode(text);
-}
+// kFile in GB18030, as Notepad's "ANSI" writes it on a Chinese Windows; spelled out, since Qt
+// for Windows has no GB18030 encoder of its own.
+const QByteArray kFileGb18030(
+    "\xC6\xDA\xBA\xC5\xA3\xAC\xBF\xAA\xBD\xB1\xC8\xD5\xC6\xDA\xA3\xAC\xBA\xEC\xC7\xF2\xA3\xAC\xC0"
+    "\xB6\xC7\xF2\x0A\xB5\xDA"
+    "2026001\xC6\xDA\xA3\xAC"
+    "2026\xC4\xEA"
+    "1\xD4\xC2"
+    "1\xC8\xD5\xA3\xAC"
+    "03\xA3\xAC"
+    "07\xA3\xAC"
+    "12\xA3\xAC"
+    "19\xA3\xAC"
+    "25\xA3\xAC"
+    "31\xA3\xAC"
+    "05\x0A"
+    "2026002 2026/1/4 \xA3\xB0\xA3\xB1 \xA3\xB0\xA3\xB2 \xA3\xB0\xA3\xB3 \xA3\xB0\xA3\xB4 "
+    "\xA3\xB0\xA3\xB5 \xA3\xB0\xA3\xB6 + 16\x0A"
+    "2026003 2026-01-06 01 02 03 04 05 34 + 16\x0A");
 
 class HistoryEntries : public ::testing::Test {
  public:
@@ -66,7 +81,7 @@ TEST_F(HistoryEntries, ImportsAFileInEveryEncodingAndNamesTheLinesItLeavesOut) {
       {"utf8-mark.txt", Encoded(kFile, QStringConverter::Utf8, true)},
       {"utf16le.txt", Encoded(kFile, QStringConverter::Utf16LE, true)},
       {"utf16be.txt", Encoded(kFile, QStringConverter::Utf16BE, true)},
-      {"gb18030.txt", Gb18030(kFile)},
+      {"gb18030.txt", kFileGb18030},
   };
   for (const auto& file : files) {
     QFile::remove(ui::HistoryKeeper::FilePath(TwoColourShape()));
