@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "core/tickets/DrawCheck.h"
+#include "core/tickets/TicketPaste.h"
 
 namespace quorvane {
 
@@ -75,6 +76,17 @@ void TallyJudged(const Game& game, const TicketLine& line, const LineHits& hits,
     tally.bets[tier] += counts[tier];
     if (tier != none) Name(tally.labels[tier], tally.labelledLines[tier], line.name);
   }
+}
+
+// Whether the first header line of `text` names the numbers a ticket holds.
+bool HeaderNamesLength(std::string_view text) {
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    const std::string_view line = text.substr(0, end);
+    if (IsHeaderLine(line)) return HeaderTicketLength(line).has_value();
+    text.remove_prefix(std::min(end + 1, text.size()));
+  }
+  return false;
 }
 
 std::string Bracketed(const Amount& amount) {
@@ -193,11 +205,23 @@ TicketLines ReadCheckedLines(std::string_view text, std::int32_t basicCount, con
 }
 
 TicketLines ReadCheckedLines(std::string_view text, std::int32_t basicCount,
-                             std::string_view choice) {
+                             std::string_view choice, const Game& played) {
   TicketLines lines = ReadTicketLines(text, basicCount);
-  const Game& game = PlayedGame(choice, lines.basicCount, lines.perTicket);
-  if (!game.HasTiers()) return lines;
-  return ReadTicketLines(text, game);
+  const Game* game = &PlayedGame(choice, lines.basicCount, lines.perTicket);
+  // Without a header naming their length, the length most lines hold is no guide where 复式
+  // lines outnumber the plain ones: then the game the window plays names them, when its range is
+  // theirs.
+  if (!game->HasTiers() && !HeaderNamesLength(text) && played.HasTiers() &&
+      played.front.last == lines.basicCount) {
+    game = &played;
+  }
+  if (!game->HasTiers()) return lines;
+  return ReadTicketLines(text, *game);
+}
+
+TicketLines ReadCheckedLines(std::string_view text, std::int32_t basicCount,
+                             std::string_view choice) {
+  return ReadCheckedLines(text, basicCount, choice, GameById(GameId::Custom));
 }
 
 std::string CheckAnswer(const TicketLines& lines, const GameDraw& draw) {

@@ -55,6 +55,12 @@ TicketLines ReadCheckedLines(std::string_view text, std::int32_t basicCount, con
 TicketLines ReadCheckedLines(std::string_view text, std::int32_t basicCount,
                              std::string_view choice);
 
+// The same in a window that plays `played` (the game its boxes and the player's choice name):
+// lines without a header naming their length are that game's tickets when its range is theirs,
+// though 复式 lines outnumber the plain ones.
+TicketLines ReadCheckedLines(std::string_view text, std::int32_t basicCount,
+                             std::string_view choice, const Game& played);
+
 // 对奖's answer for those lines against `draw`: the tiers for a named game, else the hits per
 // ticket (DrawCheck) of the draw's front zone, as it was before the program knew any game.
 std::string CheckAnswer(const TicketLines& lines, const GameDraw& draw);

@@ -251,6 +251,19 @@ TEST(ReadCheckedLines, TheTicketsAreTheGamesWhenTheirRangeAndLengthFitIt) {
   EXPECT_EQ(ReadCheckedLines("01> 01 02 03 04 05 + 01 02", 35, "").game,
             &GameById(GameId::SuperLotto));
   EXPECT_EQ(ReadCheckedLines("01> 01 02 03 04 05 + 01 02", 12, "").game, nullptr);
+  // 复式 lines outnumbering the plain ones name no length of their own: in a window playing
+  // 双色球 they are its tickets, a 一等奖 among them; a header's length still decides.
+  const std::string multiples =
+      "01> 03 09 14 22 27 31 01 + 08\n02> 01 02 03 04 05 06 07 08 + 08\n03> 01 02 03 04 05 06";
+  const TicketLines played = ReadCheckedLines(multiples, 33, "", doubleColour);
+  ASSERT_EQ(played.game, &doubleColour);
+  EXPECT_EQ(played.tickets.size(), 3u);
+  const GameDraw draw{{3, 9, 14, 22, 27, 31}, {8}, std::nullopt};
+  EXPECT_EQ(TallyTiers(doubleColour, played.tickets, draw).bets.front(), 1u);
+  EXPECT_EQ(ReadCheckedLines(multiples, 33, "").game, nullptr);
+  EXPECT_EQ(ReadCheckedLines(multiples, 33, "自定义", custom).game, nullptr);
+  EXPECT_EQ(ReadCheckedLines("33选7随机选号结果\n" + multiples, 33, "", doubleColour).game,
+            nullptr);
 }
 
 // For 自定义 the answer is the hits per ticket, exactly as before any game was known.

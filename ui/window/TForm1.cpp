@@ -356,9 +356,10 @@ void TForm1::FilterEveryTicketClick() {
 
 void TForm1::CheckDrawClick() {
   // A choice the boxes no longer fit is dropped first; the tickets' header names their game.
-  GameChoice::Played(controls_.Edit26->Text(), controls_.Edit27->Text());
-  const TicketLines tickets = ReadCheckedLines(
-      controls_.Memo1->Text(), ParseInteger(controls_.Edit26->Text()), GameChoice::Chosen());
+  const Game& played = GameChoice::Played(controls_.Edit26->Text(), controls_.Edit27->Text());
+  const TicketLines tickets =
+      ReadCheckedLines(controls_.Memo1->Text(), ParseInteger(controls_.Edit26->Text()),
+                       GameChoice::Chosen(), played);
   if (tickets.tickets.empty()) return ShowInformation(CheckAnswer(tickets, {}));
   const Game& checked = tickets.game ? *tickets.game : GameById(GameId::Custom);
   // The first time, the newest draw of the game's history, when there is one.
