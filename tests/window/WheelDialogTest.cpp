@@ -309,6 +309,24 @@ TEST_F(WheelDialogRound, AShippedWheelIsShownBeforeTheSearchHasRun) {
   EXPECT_EQ(dialog.Best()->tickets, shipped->tickets);
 }
 
+// Past a line's worth of selected numbers the list goes on below, and the dialog gives that line
+// its room: every number is shown (with 21 of them the last four once had none).
+TEST_F(WheelDialogRound, EverySelectedNumberIsShownOnTheLinesTheyTake) {
+  WheelRequest request{{}, 6, 33};
+  for (std::int32_t number = 1; number <= 21; ++number)
+    request.numbers.push_back(number);
+  ui::WheelDialog dialog(nullptr, request);
+  dialog.show();
+  auto* numbers = dialog.findChild<QLabel*>(QStringLiteral("wheel-numbers"));
+  ASSERT_NE(numbers, nullptr);
+  const QStringList lines = numbers->text().split(QLatin1Char('\n'));
+  ASSERT_EQ(lines.size(), 2);
+  EXPECT_TRUE(lines[1].startsWith(QStringLiteral("17 18 19 20 21"))) << lines[1].toStdString();
+  EXPECT_GE(numbers->height(), 2 * numbers->fontMetrics().lineSpacing());
+  for (const QString& line : lines)
+    EXPECT_LE(numbers->fontMetrics().horizontalAdvance(line), numbers->width());
+}
+
 TEST_F(WheelDialogRound, TheSearchingNoteGoesWhenTheSearchEndsAndTheCaptionNamesP) {
   // Over six numbers one ticket is the wheel for every guarantee and the search ends at once.
   Box("Edit28")->setText("03 05 08 13 21 22 ");

@@ -25,15 +25,20 @@ namespace {
 
 QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
 
-QString NumbersText(const std::vector<std::int32_t>& numbers) {
-  QStringList tokens;
-  for (const std::int32_t number : numbers)
-    tokens << FromUtf8(FormatNumber(number));
-  return tokens.join(QLatin1Char(' '));
-}
-
 // Numbers shown on one line of the dialog before it wraps.
 constexpr int kNumbersPerLine = 16;
+
+// The numbers kNumbersPerLine a line: broken here rather than by the label's word wrap, whose
+// second line the dialog's fixed layout gave no room.
+QString NumbersText(const std::vector<std::int32_t>& numbers) {
+  QString text;
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    if (i > 0) text += i % kNumbersPerLine == 0 ? QLatin1Char('\n') : QLatin1Char(' ');
+    text += FromUtf8(FormatNumber(numbers[i]));
+  }
+  return text;
+}
+
 // Rows shown before a table scrolls.
 constexpr int kLevelsShown = 7;
 constexpr int kTiersShown = 10;
@@ -52,7 +57,6 @@ WheelDialog::WheelDialog(QWidget* owner, WheelRequest request, const Game& game,
   QLabel* numbers =
       AddRow(*form, QStringLiteral("选定号码%1个：").arg(request_.numbers.size()), "wheel-numbers");
   numbers->setText(NumbersText(request_.numbers));
-  numbers->setWordWrap(true);
   // One token to spare: the digits may come from a fallback font a little wider than the label's.
   numbers->setFixedWidth(numbers->fontMetrics().horizontalAdvance(QStringLiteral("00 ")) *
                          (kNumbersPerLine + 1));
