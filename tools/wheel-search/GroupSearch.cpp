@@ -24,14 +24,14 @@
 #include <string>
 #include <vector>
 
-#include "GreedyWheel.h"
-#include "NumberGroup.h"
-#include "OrbitAnnealer.h"
-#include "OrbitCover.h"
-#include "OrbitCoverSolver.h"
-#include "ShippedWheels.h"
-#include "Wheel.h"
-#include "WheelCheck.h"
+#include "core/wheels/GreedyWheel.h"
+#include "core/wheels/NumberGroup.h"
+#include "core/wheels/OrbitAnnealer.h"
+#include "core/wheels/OrbitCover.h"
+#include "core/wheels/ShippedWheels.h"
+#include "core/wheels/Wheel.h"
+#include "core/wheels/WheelCheck.h"
+#include "tools/wheel-search/OrbitCoverSolver.h"
 
 namespace {
 
