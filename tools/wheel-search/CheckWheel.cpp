@@ -45,24 +45,31 @@ std::uint64_t Unrank(std::uint64_t rank, int r, int numbers) {
 }
 
 // Brute force: every p-subset of the numbers (Gosper's walk over masks) meets some ticket in at
-// least t numbers, and every ticket has k numbers among the M. Also rejects repeated tickets
-// nowhere: they cost a player money but break no guarantee.
+// least t numbers, and every ticket has k numbers among the M.
 bool Holds(const Table& w, std::uint64_t* badSubset) {
   const std::uint64_t all =
       w.numbers == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << w.numbers) - 1;
   for (const std::uint64_t ticket : w.tickets)
     if (__builtin_popcountll(ticket) != w.perTicket || (ticket & ~all) != 0) return false;
   if (w.p < 1 || w.t < 1 || w.t > w.p || w.p > w.perTicket || w.p > w.numbers) return false;
+  // A ticket holding t of a p-subset holds one of its p - t + 1 smallest numbers, so only the
+  // tickets through those are tried, the one that served the previous subset first.
+  std::vector<std::vector<std::uint64_t>> through(static_cast<std::size_t>(w.numbers));
+  for (const std::uint64_t ticket : w.tickets)
+    for (int x = 0; x < w.numbers; ++x)
+      if (ticket >> x & 1) through[static_cast<std::size_t>(x)].push_back(ticket);
   std::uint64_t s = (std::uint64_t{1} << w.p) - 1;
-  std::size_t last = 0;  // the ticket that served the previous subset, tried first
+  std::uint64_t last = w.tickets.empty() ? 0 : w.tickets.front();
   while ((s & ~all) == 0) {
-    bool served = false;
-    if (!w.tickets.empty() && __builtin_popcountll(w.tickets[last] & s) >= w.t) served = true;
-    for (std::size_t i = 0; !served && i < w.tickets.size(); ++i)
-      if (__builtin_popcountll(w.tickets[i] & s) >= w.t) {
-        served = true;
-        last = i;
-      }
+    bool served = __builtin_popcountll(last & s) >= w.t;
+    std::uint64_t rest = s;
+    for (int i = 0; !served && i <= w.p - w.t; ++i, rest &= rest - 1)
+      for (const std::uint64_t ticket : through[static_cast<std::size_t>(__builtin_ctzll(rest))])
+        if (__builtin_popcountll(ticket & s) >= w.t) {
+          served = true;
+          last = ticket;
+          break;
+        }
     if (!served) {
       *badSubset = s;
       return false;

@@ -5,11 +5,13 @@
 // orbits are few and large: CBC can cover them exactly (the Kramer-Mesner way).
 //
 //   GroupSearch <results> --k=6 --cases=M/P/T,... --groups=NAME,... [--exact=SECONDS]
-//               [--weigh=SECONDS] [--seed=S]
+//               [--weigh=SECONDS] [--seed=S] [--prune]
 //     NAME: "psl:Q", "pgl:Q" on the projective line over GF(Q); "aff:Q.D" on the affine line,
 //     the multipliers being the subgroup of order D (D dividing Q - 1; D = 1 is translations
 //     only); "dih:Q.D": the multipliers of order D and x -> 1/x on the projective line.
 //     "pg:D.Q", "ag:D.Q", "agm:D.Q": the groups of the projective and affine spaces (SpaceGroup).
+//     --prune first drops the tickets that serve nothing alone from the case's best wheel so far
+//     (in <results>, or shipped); every wheel found is pruned so too.
 //     Each smaller wheel than the shipped one and the one in <results> is checked over every
 //     draw and written to <results>/k<k>-m<M>-p<P>t<T>.txt, as GenerateWheels does.
 #include <algorithm>
@@ -24,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "core/wheels/Combinations.h"
 #include "core/wheels/GreedyWheel.h"
 #include "core/wheels/NumberGroup.h"
 #include "core/wheels/OrbitAnnealer.h"
@@ -288,6 +291,68 @@ std::optional<quorvane::NumberGroup> SpaceGroup(const std::string& name, int num
   return group;
 }
 
+// Calls `visit` with the mask of each r-subset of `pool` joined to `base`.
+template <typename Visit>
+void ForEachSubset(const std::vector<int>& pool, std::size_t from, int r, std::uint64_t base,
+                   Visit&& visit) {
+  if (r == 0) {
+    visit(base);
+    return;
+  }
+  for (std::size_t i = from; i + static_cast<std::size_t>(r) <= pool.size(); ++i)
+    ForEachSubset(pool, i + 1, r - 1, base | std::uint64_t{1} << pool[i], visit);
+}
+
+// Calls `visit` with the colex rank of each p-subset the ticket serves (meets in t or more).
+template <typename Visit>
+void ForEachServed(const Wheel& wheel, const quorvane::WheelTicket& ticket, Visit&& visit) {
+  std::vector<int> outside;
+  for (int x = 0; x < wheel.numbers; ++x)
+    if (std::find(ticket.begin(), ticket.end(), x) == ticket.end()) outside.push_back(x);
+  const Guarantee g = wheel.guarantee;
+  for (int j = g.t; j <= std::min(g.p, wheel.perTicket); ++j)
+    ForEachSubset(ticket, 0, j, 0, [&](std::uint64_t inner) {
+      ForEachSubset(outside, 0, g.p - j, inner,
+                    [&](std::uint64_t mask) { visit(quorvane::ColexRankOfMask(mask)); });
+    });
+}
+
+// The wheel without the tickets that serve nothing alone, in one pass: a ticket kept then serves
+// some p-subset alone, and dropping others later only adds to what it serves alone.
+Wheel Prune(const Wheel& wheel) {
+  std::vector<std::uint32_t> count(quorvane::Binomial(wheel.numbers, wheel.guarantee.p), 0);
+  for (const auto& ticket : wheel.tickets)
+    ForEachServed(wheel, ticket, [&](std::uint64_t rank) { ++count[rank]; });
+  Wheel kept{wheel.numbers, wheel.perTicket, wheel.guarantee, {}};
+  for (const auto& ticket : wheel.tickets) {
+    bool needed = false;
+    ForEachServed(wheel, ticket, [&](std::uint64_t rank) { needed = needed || count[rank] == 1; });
+    if (needed)
+      kept.tickets.push_back(ticket);
+    else
+      ForEachServed(wheel, ticket, [&](std::uint64_t rank) { --count[rank]; });
+  }
+  return kept;
+}
+
+std::optional<Wheel> ReadWheel(const std::filesystem::path& path, int numbers, int perTicket,
+                               Guarantee g) {
+  std::ifstream in(path);
+  if (!in) return std::nullopt;
+  Wheel wheel{numbers, perTicket, g, {}};
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream text(line);
+    quorvane::WheelTicket ticket;
+    for (int x = 0; text >> x;)
+      ticket.push_back(x - 1);
+    wheel.tickets.push_back(ticket);
+  }
+  if (!quorvane::IsWheel(wheel)) return std::nullopt;
+  return wheel;
+}
+
 struct Case {
   int numbers, perTicket;
   Guarantee g;
@@ -336,7 +401,7 @@ int main(int argc, char** argv) {
   if (argc < 2) {
     std::fprintf(stderr,
                  "usage: %s <results> --k=6 --cases=M/P/T,... --groups=NAME,... "
-                 "[--exact=SECONDS] [--weigh=SECONDS] [--seed=S]\n",
+                 "[--exact=SECONDS] [--weigh=SECONDS] [--seed=S] [--prune]\n",
                  argv[0]);
     return 2;
   }
@@ -344,6 +409,7 @@ int main(int argc, char** argv) {
   int k = 6;
   std::vector<std::string> caseTexts, groups;
   double exact = 0, weigh = 0;
+  bool prune = false;
   std::uint64_t seed = 1;
   for (int i = 2; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -362,6 +428,8 @@ int main(int argc, char** argv) {
       exact = std::stod(*e);
     else if (const auto w = value("weigh"))
       weigh = std::stod(*w);
+    else if (arg == "--prune")
+      prune = true;
     else if (const auto s = value("seed"))
       seed = std::stoull(*s);
     else {
@@ -389,7 +457,9 @@ int main(int argc, char** argv) {
     };
     std::printf("k=%d M=%d 中%d保%d: from %zu\n", k, c.numbers, c.g.p, c.g.t, best());
     std::fflush(stdout);
-    const auto offer = [&](const Wheel& wheel, const std::string& how) {
+    const auto offer = [&](const Wheel& found, const std::string& how) {
+      if (found.tickets.size() / 2 > best()) return;  // far above: not worth the pruning
+      const Wheel wheel = Prune(found);
       if (wheel.tickets.size() >= best()) return;
       if (!quorvane::IsWheel(wheel)) {
         std::fprintf(stderr, "  %s gave a wheel that fails the check\n", how.c_str());
@@ -400,6 +470,10 @@ int main(int argc, char** argv) {
       std::printf("  %zu by %s at %.1f s\n", wheel.tickets.size(), how.c_str(), at);
       std::fflush(stdout);
     };
+    if (prune) {
+      for (const auto& from : {ReadWheel(path, c.numbers, c.perTicket, c.g), shipped})
+        if (from) offer(*from, "pruned");
+    }
     for (const std::string& name : groups) {
       auto group = LineGroup(name, c.numbers);
       if (!group) group = SpaceGroup(name, c.numbers);
