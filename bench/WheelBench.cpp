@@ -76,9 +76,9 @@ void PrintTable(std::chrono::milliseconds budget, const std::vector<int>& perTic
       "\nWheels as the dialog makes them: the shipped wheel (or the greedy one) first, then the"
       " search for %lld ms a case (one thread)\n",
       static_cast<long long>(budget.count()));
-  std::printf("%2s %3s %-8s %7s %7s %9s %7s %9s %5s %7s %10s  %s\n", "k", "M", "guar.", "shipped",
-              "first", "first s", "final", "final s", "cpu", "bound", "best known",
-              "where it comes from: the first wheel against it");
+  std::printf("%2s %3s %-8s %7s %7s %7s %9s %7s %9s %5s %7s %10s  %s\n", "k", "M", "guar.",
+              "greedy", "shipped", "first", "first s", "final", "final s", "cpu", "bound",
+              "best known", "where it comes from: the first wheel against it");
   struct Count {
     int atOrBelow = 0, known = 0, beaten = 0;
   };
@@ -89,6 +89,7 @@ void PrintTable(std::chrono::milliseconds budget, const std::vector<int>& perTic
       const Outcome o = Search(c, budget);
       const std::string name = "中" + std::to_string(c.g.p) + "保" + std::to_string(c.g.t);
       const auto shipped = ShippedWheel(c.numbers, k, c.g);
+      const auto greedy = BuildGreedyWheel(c.numbers, k, c.g, {}).wheel;
       const auto known = BestKnownWheelSizes().find({k, c.numbers, c.g.p, c.g.t});
       std::string against = "-";
       std::string size = "-";
@@ -108,9 +109,11 @@ void PrintTable(std::chrono::milliseconds budget, const std::vector<int>& perTic
       } else if (o.found) {
         ++unknown;
       }
-      std::printf("%2d %3d %-10s %7s %7zu %9.3f %7zu %9.3f %4.0f%% %7llu %10s  %s\n", k, c.numbers,
-                  name.c_str(), shipped ? std::to_string(shipped->tickets.size()).c_str() : "-",
-                  o.first, o.firstSeconds, o.final, o.finalSeconds, o.cpuShare * 100,
+      std::printf("%2d %3d %-10s %7s %7s %7zu %9.3f %7zu %9.3f %4.0f%% %7llu %10s  %s\n", k,
+                  c.numbers, name.c_str(),
+                  greedy ? std::to_string(greedy->tickets.size()).c_str() : "-",
+                  shipped ? std::to_string(shipped->tickets.size()).c_str() : "-", o.first,
+                  o.firstSeconds, o.final, o.finalSeconds, o.cpuShare * 100,
                   static_cast<unsigned long long>(WheelLowerBound(c.numbers, k, c.g)), size.c_str(),
                   o.found ? against.c_str() : "no wheel");
       std::fflush(stdout);
