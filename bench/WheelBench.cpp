@@ -1,14 +1,16 @@
-// The wheels for 5, 6 and 7 numbers a ticket, M up to 20, every guarantee: the size the dialog
-// hands out first (the shipped wheel) and after the search, when each came, a lower bound, and
-// for 6 numbers the smallest size published. Before the table, the exhaustive check against a
-// plain check of every p-subset against every ticket, and the slowest first wheel the dialog
-// builds for up to 64 numbers against listing that case's draws, each measured in the same run.
+// The wheels of every game of testing/WheelCases.h (2 to 7 numbers a ticket, M up to 20, and 6
+// a ticket up to 30), every guarantee: the shipped size, the size the dialog hands out first (the
+// shipped wheel, else the greedy one) and after the search, when each came, a lower bound, and
+// the smallest size known anywhere with where it comes from (testing/BestKnownWheelSizes.h). Before
+// the table, the exhaustive check against a plain check of every p-subset against every ticket, and
+// the slowest first wheel the dialog builds for up to 64 numbers against listing that case's draws,
+// each measured in the same run.
 //
 //   WheelBench [--budget_ms=N] [--full] [--k=K] [--large] [benchmark flags...]
 // "cpu" is the share of a core the case had: the machine may be shared. The search runs 1 s a
 // case by default; --full gives it the dialog's 10 s, --budget_ms any other; --k shows one game;
 // --large first times the first wheel of every case of 21 to 64 numbers (about a minute).
-// The last line counts the published sizes reached.
+// The last line counts, per game, the first wheels at or below the best known size.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -32,7 +34,7 @@
 #include "core/wheels/Wheel.h"
 #include "core/wheels/WheelCheck.h"
 #include "core/wheels/WheelSearch.h"
-#include "testing/PublishedWheelSizes.h"
+#include "testing/BestKnownWheelSizes.h"
 #include "testing/WheelCases.h"
 
 namespace quorvane {
@@ -74,34 +76,62 @@ void PrintTable(std::chrono::milliseconds budget, const std::vector<int>& perTic
       "\nWheels as the dialog makes them: the shipped wheel (or the greedy one) first, then the"
       " search for %lld ms a case (one thread)\n",
       static_cast<long long>(budget.count()));
-  std::printf("%2s %3s %-8s %7s %9s %7s %9s %5s %7s %9s  %s\n", "k", "M", "guar.", "first",
-              "first s", "final", "final s", "cpu", "bound", "published", "program against it");
-  int reached = 0, missed = 0;
+  std::printf("%2s %3s %-8s %7s %7s %7s %9s %7s %9s %5s %7s %10s  %s\n", "k", "M", "guar.",
+              "greedy", "shipped", "first", "first s", "final", "final s", "cpu", "bound",
+              "best known", "where it comes from: the first wheel against it");
+  struct Count {
+    int atOrBelow = 0, known = 0, beaten = 0;
+  };
+  std::map<int, Count> counts;
+  int unknown = 0;
   for (const int k : perTickets) {
     for (const WheelCase& c : WheelCases(k, true)) {
       const Outcome o = Search(c, budget);
       const std::string name = "中" + std::to_string(c.g.p) + "保" + std::to_string(c.g.t);
-      const auto published = k == 6 ? PublishedWheelSizes().find({c.numbers, c.g.p, c.g.t})
-                                    : PublishedWheelSizes().end();
+      const auto shipped = ShippedWheel(c.numbers, k, c.g);
+      const auto greedy = BuildGreedyWheel(c.numbers, k, c.g, {}).wheel;
+      const auto known = BestKnownWheelSizes().find({k, c.numbers, c.g.p, c.g.t});
       std::string against = "-";
       std::string size = "-";
-      if (published != PublishedWheelSizes().end()) {
-        size = std::to_string(published->second.tickets);
+      if (known != BestKnownWheelSizes().end() && o.found) {
+        const BestKnownWheelSize& best = known->second;
+        size = std::to_string(best.tickets);
         const long long over =
-            static_cast<long long>(o.final) - static_cast<long long>(published->second.tickets);
-        against = std::string(published->second.source) +
-                  (over <= 0 ? ": reached" : ": " + std::to_string(over) + " over");
-        (over <= 0 ? reached : missed)++;
+            static_cast<long long>(o.first) - static_cast<long long>(best.tickets);
+        against = std::string(best.source) + ": " +
+                  (over < 0    ? std::to_string(-over) + " below"
+                   : over == 0 ? "reached"
+                               : std::to_string(over) + " over");
+        Count& count = counts[k];
+        ++count.known;
+        if (over <= 0) ++count.atOrBelow;
+        if (over < 0) ++count.beaten;
+      } else if (o.found) {
+        ++unknown;
       }
-      std::printf("%2d %3d %-10s %7zu %9.3f %7zu %9.3f %4.0f%% %7llu %9s  %s\n", k, c.numbers,
-                  name.c_str(), o.first, o.firstSeconds, o.final, o.finalSeconds, o.cpuShare * 100,
+      std::printf("%2d %3d %-10s %7s %7s %7zu %9.3f %7zu %9.3f %4.0f%% %7llu %10s  %s\n", k,
+                  c.numbers, name.c_str(),
+                  greedy ? std::to_string(greedy->tickets.size()).c_str() : "-",
+                  shipped ? std::to_string(shipped->tickets.size()).c_str() : "-", o.first,
+                  o.firstSeconds, o.final, o.finalSeconds, o.cpuShare * 100,
                   static_cast<unsigned long long>(WheelLowerBound(c.numbers, k, c.g)), size.c_str(),
                   o.found ? against.c_str() : "no wheel");
       std::fflush(stdout);
     }
   }
-  if (reached + missed > 0)
-    std::printf("Published sizes reached: %d of %d\n", reached, reached + missed);
+  Count all;
+  std::string games;
+  for (const auto& [k, count] : counts) {
+    all.atOrBelow += count.atOrBelow;
+    all.known += count.known;
+    all.beaten += count.beaten;
+    games += (games.empty() ? "" : ", ") + std::string("k = ") + std::to_string(k) + " " +
+             std::to_string(count.atOrBelow) + " of " + std::to_string(count.known);
+  }
+  std::printf(
+      "First wheel at or below the best known: %d of %d cases with a known size (%s); below it: "
+      "%d; no known size at hand: %d\n",
+      all.atOrBelow, all.known, games.c_str(), all.beaten, unknown);
 }
 
 // With --large: for M = 21 to 64 numbers, where no wheel is shipped, the time the dialog's

@@ -16,6 +16,7 @@
 #include "core/wheels/ShippedWheels.h"
 #include "core/wheels/WheelCheck.h"
 #include "core/wheels/WheelSearch.h"
+#include "testing/BestKnownWheelSizes.h"
 #include "testing/PublishedWheelSizes.h"
 
 namespace quorvane {
@@ -342,8 +343,9 @@ TEST(Wheel, TheSameSeedFindsTheSameWheels) {
   for (const Shape& s : shapes) {
     const auto run = [&s](std::uint64_t seed) {
       std::vector<std::vector<WheelTicket>> found;
-      SearchWheel(
-          s.numbers, s.perTicket, s.g, std::chrono::minutes(2), {},
+      // From the greedy wheel: a shipped wheel at the bound would leave the search nothing to do.
+      SearchWheelFrom(
+          WheelStart::kGreedy, s.numbers, s.perTicket, s.g, std::chrono::minutes(2), {},
           [&](const Wheel& wheel) { found.push_back(wheel.tickets); }, seed);
       return found;
     };
@@ -371,14 +373,16 @@ TEST(Wheel, EveryShippedWheelIsAWheel) {
   }
 }
 
-// A wheel for 5 or 7 numbers is shipped only where it beats the greedy wheel the search would
-// start from (6 keeps every case found), and the table holds every game's.
+// A wheel is shipped only where it beats the greedy wheel the search would start from, except
+// for 6 numbers a ticket up to 20 numbers, which keeps every case found; the table holds every
+// game's, 6 numbers a ticket beyond 20 numbers and the smaller games of the banker wheels.
 TEST(Wheel, ShippedWheelsBeatTheGreedyWheelForEveryGame) {
   std::vector<int> games;
+  bool beyondTwenty = false;
   for (const Wheel& wheel : ShippedWheels()) {
     const auto greedy = BuildGreedyWheel(wheel.numbers, wheel.perTicket, wheel.guarantee, {}).wheel;
     ASSERT_TRUE(greedy.has_value());
-    if (wheel.perTicket == 6) {
+    if (wheel.perTicket == 6 && wheel.numbers <= 20) {
       EXPECT_LE(wheel.tickets.size(), greedy->tickets.size())
           << Shape{wheel.numbers, wheel.perTicket, wheel.guarantee};
     } else {
@@ -386,9 +390,11 @@ TEST(Wheel, ShippedWheelsBeatTheGreedyWheelForEveryGame) {
           << Shape{wheel.numbers, wheel.perTicket, wheel.guarantee};
     }
     games.push_back(wheel.perTicket);
+    beyondTwenty = beyondTwenty || (wheel.perTicket == 6 && wheel.numbers > 20);
   }
-  for (const int k : {5, 6, 7})
+  for (const int k : {3, 4, 5, 6, 7})
     EXPECT_NE(std::find(games.begin(), games.end(), k), games.end()) << k;
+  EXPECT_TRUE(beyondTwenty);
 }
 
 // A wheel a player can find in a published table must never be smaller than the one the dialog
@@ -400,6 +406,23 @@ TEST(Wheel, ShippedWheelsAreNoLargerThanThePublishedOnes) {
     const auto shipped = ShippedWheel(numbers, 6, {p, t});
     ASSERT_TRUE(shipped.has_value()) << shape;
     EXPECT_LE(shipped->tickets.size(), published.tickets) << shape << " " << published.source;
+  }
+}
+
+// The best known sizes that are the program's own, or that its wheels beat: a regenerated table
+// that lost such a case or grew it fails here.
+TEST(Wheel, ShippedWheelsKeepTheSizesTheyReachedOrBeat) {
+  for (const auto& [key, best] : BestKnownWheelSizes()) {
+    const auto [k, numbers, p, t] = key;
+    if (best.source != best_known::kOwn && !best.beaten) continue;
+    const Shape shape{numbers, k, {p, t}};
+    const auto shipped = ShippedWheel(numbers, k, {p, t});
+    ASSERT_TRUE(shipped.has_value()) << shape;
+    if (best.beaten) {
+      EXPECT_LT(shipped->tickets.size(), best.tickets) << shape << " " << best.source;
+    } else {
+      EXPECT_LE(shipped->tickets.size(), best.tickets) << shape;
+    }
   }
 }
 

@@ -8,6 +8,7 @@
 #include <QTableWidget>
 
 #include <algorithm>
+#include <cstdint>
 #include <set>
 #include <vector>
 
@@ -295,18 +296,24 @@ TEST_F(WheelDialogRound, TheLevelsTableIsWhatTheWrittenWheelKeeps) {
 }
 
 TEST_F(WheelDialogRound, AShippedWheelIsShownBeforeTheSearchHasRun) {
-  // Made here rather than through the menu, so that no event is handled before the look.
-  // Twelve numbers, where the shipped wheel (38) is smaller than the greedy one the search
-  // would start from.
-  const WheelRequest request{{1, 2, 3, 5, 8, 13, 21, 22, 29, 31, 32, 33}, 6, 33};
-  const auto shipped = ShippedWheel(12, 6, {6, 5});
-  ASSERT_TRUE(shipped.has_value());
-  ui::WheelDialog dialog(nullptr, request);
-  EXPECT_EQ(Shown(dialog, "wheel-tickets"),
-            QStringLiteral("%1注（正在寻找更少的注数…）").arg(shipped->tickets.size()));
-  EXPECT_TRUE(Button(dialog, QDialogButtonBox::Ok)->isEnabled());
-  ASSERT_TRUE(dialog.Best().has_value());
-  EXPECT_EQ(dialog.Best()->tickets, shipped->tickets);
+  // Made here rather than through the menu, so that no event is handled before the look. Twelve
+  // numbers, and 24 (beyond the 20 the table once stopped at), where the shipped wheel (38 and
+  // 2892) is smaller than the greedy one the search would start from.
+  const std::vector<std::int32_t> twelve{1, 2, 3, 5, 8, 13, 21, 22, 29, 31, 32, 33};
+  std::vector<std::int32_t> twentyFour;
+  for (std::int32_t n = 1; n <= 24; ++n)
+    twentyFour.push_back(n + 9);
+  for (const auto& numbers : {twelve, twentyFour}) {
+    const WheelRequest request{numbers, 6, 33};
+    const auto shipped = ShippedWheel(static_cast<int>(numbers.size()), 6, {6, 5});
+    ASSERT_TRUE(shipped.has_value()) << numbers.size();
+    ui::WheelDialog dialog(nullptr, request);
+    EXPECT_EQ(Shown(dialog, "wheel-tickets"),
+              QStringLiteral("%1注（正在寻找更少的注数…）").arg(shipped->tickets.size()));
+    EXPECT_TRUE(Button(dialog, QDialogButtonBox::Ok)->isEnabled());
+    ASSERT_TRUE(dialog.Best().has_value());
+    EXPECT_EQ(dialog.Best()->tickets, shipped->tickets);
+  }
 }
 
 // Past a line's worth of selected numbers the list goes on below, and the dialog gives that line

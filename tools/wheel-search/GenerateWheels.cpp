@@ -491,8 +491,7 @@ void WriteTable(const char* path, const std::vector<Wheel>& wheels) {
   out << "};\n";
 }
 
-// For 5 and 7 numbers a ticket, a case is shipped only where the search beat the greedy wheel,
-// which the dialog builds at once.
+// Every game of WheelCases.h, 2 to 7 numbers a ticket.
 int Import(const std::filesystem::path& results, const char* out) {
   std::vector<Wheel> wheels;
   for (const int k : quorvane::kCasePerTicket) {
@@ -500,9 +499,12 @@ int Import(const std::filesystem::path& results, const char* out) {
       const auto shipped = quorvane::ShippedWheel(c.numbers, c.perTicket, c.g);
       const auto best = Best(results, c);
       if (!best) continue;
-      // 6 numbers a ticket keeps every wheel found, as the dialog has always shown them at once.
+      // 6 numbers a ticket up to 20 numbers keeps every wheel found, as the dialog has always
+      // shown them at once; elsewhere a wheel is shipped only where it beats the greedy one,
+      // which the dialog builds at once.
       const auto greedy = Greedy(c);
-      if (k != 6 && greedy && greedy->tickets.size() <= best->tickets.size()) continue;
+      const bool keepsEvery = k == 6 && c.numbers <= quorvane::kCaseMostNumbers;
+      if (!keepsEvery && greedy && greedy->tickets.size() <= best->tickets.size()) continue;
       if (!shipped || best->tickets.size() < shipped->tickets.size())
         std::printf("k=%d M=%d 中%d保%d: %zu (was %s)\n", k, c.numbers, c.g.p, c.g.t,
                     best->tickets.size(),
