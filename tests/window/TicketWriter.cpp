@@ -4,7 +4,9 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
+#include "ui/app/Platform.h"
 #include "ui/window/TicketFiles.h"
 
 // Large, so that a save takes long enough to be killed in the middle.
@@ -16,8 +18,10 @@ std::string SavedTickets(char which) {
 }
 
 int main(int argc, char** argv) {
-  if (argc != 2) return 2;
-  const QString path = QString::fromLocal8Bit(argv[1]);
+  // The file's name is Chinese: on Windows argv spells only what the ANSI code page can.
+  const std::vector<std::string> arguments = quorvane::ui::ProgramArguments(argc, argv);
+  if (arguments.size() != 1) return 2;
+  const QString path = quorvane::ui::FileNameOfArgument(arguments[0]);
   const std::string saves[] = {SavedTickets('1'), SavedTickets('2')};
   for (unsigned long n = 0;; ++n) {
     if (!quorvane::ui::TicketFiles::Write(nullptr, path, saves[n % 2])) return 1;
