@@ -17,7 +17,7 @@ for group in "$@"; do
     package) packages+=(dpkg-dev file) ;;             # CPack's .deb and its Depends
     lint) packages+=(clang-format clang-tidy) ;;      # the style and static checks
     lintian) packages+=(lintian) ;;                   # Debian's checker of the .deb
-    wheels) packages+=(coinor-cbc) ;;                 # the exact solver of the wheel search
+    wheels) packages+=(coinor-cbc python3-numpy) ;;   # the exact solver; drop-numbers.py
     # The Windows build and its tests under wine: the cross compiler, Qt's source (fetched with
     # apt-get source, unpacked by dpkg-source), the icon tools, NSIS, GoogleTest's sources, and
     # the real-window check on a private X server; unzip for the relink kit's check; the
