@@ -94,10 +94,13 @@ check_program_file() {
 
 # Wine hands a program WINEQT_* as QT_*: the off-screen platform's fonts are read from a folder,
 # here Debian's Chinese fonts, whose Latin letters serve too. Wine itself wants the X display even
-# for the hidden window that Qt's event loop keeps on Windows.
+# for the hidden window that Qt's event loop keeps on Windows. On a loaded machine wine now and
+# then fails to start a test at all (it ends in a hundredth of a second with no output), so a test
+# that fails is run once more; one that fails twice fails the step.
 run_tests() {
   WINEQT_QPA_FONTDIR=$(winepath -w /usr/share/fonts/truetype/arphic 2>/dev/null) \
-    ctest --test-dir "$build" -j "${JOBS:-2}" --output-on-failure --no-tests=error
+    ctest --test-dir "$build" -j "${JOBS:-2}" --output-on-failure --no-tests=error \
+      --repeat until-pass:2
 }
 
 # The Windows version the prefix reports: win7, win10...
