@@ -167,8 +167,8 @@ def main():
     table = decode_table(inc)
     rng = random.Random(seed)
     for arg in sys.argv[5:]:
-        spec, _, j = arg.partition("+")
-        k, M, p, t = map(int, spec.split("/"))
+        wanted, _, j = arg.partition("+")
+        k, M, p, t = map(int, wanted.split("/"))
         j = int(j or 1)
         source = table.get((k, M + j, p, t))
         shipped = table.get((k, M, p, t))
